@@ -1,0 +1,61 @@
+#pragma once
+
+// FName: an interned, case-insensitive identifier. Equal names share one table entry, so
+// comparing and hashing names is an integer operation. The entry keeps the spelling under
+// which the name was first created: FName("Foo") and then FName("FOO") both print "Foo".
+
+#include <functional>
+#include <iosfwd>
+
+#include "CoreTypes.h"
+#include "Containers/UnrealString.h"
+
+// Names known before any are created. Entry 0 is "None".
+enum EName
+{
+	NAME_None = 0,
+};
+
+class CORE_API FName
+{
+public:
+	FName() = default;
+	FName(EName Name) : ComparisonIndex(static_cast<int32>(Name)) {}
+	// An empty string (or "None" in any case) gives NAME_None.
+	FName(const TCHAR* Name);
+	FName(const FString& Name) : FName(*Name) {}
+
+	FString ToString() const;
+	void ToString(FString& Out) const;
+	void AppendString(FString& Out) const;
+	FString GetPlainNameString() const { return ToString(); }
+
+	bool IsNone() const { return ComparisonIndex == 0; }
+	bool IsValid() const { return ComparisonIndex >= 0; }
+	int32 GetComparisonIndex() const { return ComparisonIndex; }
+	int32 GetDisplayIndex() const { return ComparisonIndex; }
+
+	// Ordering by text (ignoring case) or by the table index, which is cheaper but arbitrary.
+	int32 Compare(const FName& Other) const;
+	bool LexicalLess(const FName& Other) const { return Compare(Other) < 0; }
+	bool FastLess(const FName& Other) const { return ComparisonIndex < Other.ComparisonIndex; }
+
+	friend bool operator==(FName A, FName B) { return A.ComparisonIndex == B.ComparisonIndex; }
+	friend bool operator==(FName A, EName B) { return A.ComparisonIndex == static_cast<int32>(B); }
+	// Compares the text, ignoring case, without adding the string to the name table.
+	friend CORE_API bool operator==(FName A, const TCHAR* B);
+	friend bool operator<(FName A, FName B) { return A.LexicalLess(B); }
+
+	friend uint32 GetTypeHash(FName Name) { return static_cast<uint32>(Name.ComparisonIndex); }
+
+private:
+	int32 ComparisonIndex = 0;
+};
+
+CORE_API std::ostream& operator<<(std::ostream& Stream, const FName& Name);
+
+template<>
+struct std::hash<FName>
+{
+	std::size_t operator()(const FName& Name) const { return GetTypeHash(Name); }
+};

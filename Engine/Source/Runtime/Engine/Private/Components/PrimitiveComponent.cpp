@@ -1,0 +1,152 @@
+#include "Components/PrimitiveComponent.h"
+#include "GameFramework/Actor.h"
+
+#include <unordered_map>
+
+namespace
+{
+	std::unordered_map<uint32, FCollisionProfile>& Profiles()
+	{
+		static auto* Map = []() {
+			auto* M = new std::unordered_map<uint32, FCollisionProfile>();
+			auto Add = [M](const TCHAR* Name, ECollisionEnabled::Type Enabled, ECollisionChannel Type, ECollisionResponse Response) {
+				FCollisionProfile P;
+				P.Name = FName(Name);
+				P.CollisionEnabled = Enabled;
+				P.ObjectType = Type;
+				P.DefaultResponse = Response;
+				(*M)[GetTypeHash(P.Name)] = P;
+			};
+			Add(TEXT("NoCollision"), ECollisionEnabled::NoCollision, ECC_WorldStatic, ECR_Ignore);
+			Add(TEXT("BlockAll"), ECollisionEnabled::QueryAndPhysics, ECC_WorldStatic, ECR_Block);
+			Add(TEXT("BlockAllDynamic"), ECollisionEnabled::QueryAndPhysics, ECC_WorldDynamic, ECR_Block);
+			Add(TEXT("OverlapAll"), ECollisionEnabled::QueryOnly, ECC_WorldStatic, ECR_Overlap);
+			Add(TEXT("OverlapAllDynamic"), ECollisionEnabled::QueryOnly, ECC_WorldDynamic, ECR_Overlap);
+			Add(TEXT("Pawn"), ECollisionEnabled::QueryAndPhysics, ECC_Pawn, ECR_Block);
+			return M;
+		}();
+		return *Map;
+	}
+}
+
+void FCollisionProfile::Register(const FCollisionProfile& Profile)
+{
+	Profiles()[GetTypeHash(Profile.Name)] = Profile;
+}
+
+const FCollisionProfile* FCollisionProfile::Find(FName Name)
+{
+	auto Found = Profiles().find(GetTypeHash(Name));
+	return (Found != Profiles().end() && Found->second.Name == Name) ? &Found->second : nullptr;
+}
+
+UPrimitiveComponent::UPrimitiveComponent()
+{
+	ChannelResponses.Init(uint8(ECR_Block), int32(ECC_MAX));
+}
+
+void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
+{
+	CollisionEnabled = NewType;
+	FRecordedPhysicsCall Call;
+	Call.Call = TEXT("SetCollisionEnabled");
+	Call.Value = int32(NewType);
+	RecordedPhysicsCalls.Add(Call);
+}
+
+ECollisionEnabled::Type UPrimitiveComponent::GetCollisionEnabled() const
+{
+	return CollisionEnabled.GetValue();
+}
+
+void UPrimitiveComponent::SetCollisionObjectType(ECollisionChannel Channel)
+{
+	ObjectType = Channel;
+}
+
+void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse)
+{
+	if (ChannelResponses.IsValidIndex(int32(Channel)))
+	{
+		ChannelResponses[int32(Channel)] = uint8(NewResponse);
+	}
+}
+
+void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse NewResponse)
+{
+	for (uint8& R : ChannelResponses)
+	{
+		R = uint8(NewResponse);
+	}
+}
+
+ECollisionResponse UPrimitiveComponent::GetCollisionResponseToChannel(ECollisionChannel Channel) const
+{
+	return ChannelResponses.IsValidIndex(int32(Channel)) ? ECollisionResponse(ChannelResponses[int32(Channel)]) : ECR_Ignore;
+}
+
+void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName, bool bUpdateOverlaps)
+{
+	CollisionProfileName = InCollisionProfileName;
+	if (const FCollisionProfile* P = FCollisionProfile::Find(InCollisionProfileName))
+	{
+		CollisionEnabled = P->CollisionEnabled;
+		ObjectType = P->ObjectType;
+		SetCollisionResponseToAllChannels(P->DefaultResponse);
+		for (const auto& Pair : P->Responses)
+		{
+			SetCollisionResponseToChannel(ECollisionChannel(Pair.Key), Pair.Value);
+		}
+	}
+}
+
+bool UPrimitiveComponent::IsCollisionEnabled() const
+{
+	const AActor* Owner = GetOwner();
+	return CollisionEnabled.GetValue() != ECollisionEnabled::NoCollision && (Owner == nullptr || Owner->GetActorEnableCollision());
+}
+
+bool UPrimitiveComponent::IsQueryCollisionEnabled() const
+{
+	const ECollisionEnabled::Type E = CollisionEnabled.GetValue();
+	return IsCollisionEnabled() && (E == ECollisionEnabled::QueryOnly || E == ECollisionEnabled::QueryAndPhysics);
+}
+
+void UPrimitiveComponent::SetSimulatePhysics(bool bSimulate)
+{
+	bSimulatePhysics = bSimulate;
+	FRecordedPhysicsCall Call;
+	Call.Call = TEXT("SetSimulatePhysics");
+	Call.bFlag = bSimulate;
+	RecordedPhysicsCalls.Add(Call);
+}
+
+void UPrimitiveComponent::AddImpulse(FVector Impulse, FName BoneName, bool bVelChange)
+{
+	FRecordedPhysicsCall Call;
+	Call.Call = TEXT("AddImpulse");
+	Call.Vector = Impulse;
+	Call.Bone = BoneName;
+	Call.bFlag = bVelChange;
+	RecordedPhysicsCalls.Add(Call);
+}
+
+void UPrimitiveComponent::AddForce(FVector Force, FName BoneName, bool bAccelChange)
+{
+	FRecordedPhysicsCall Call;
+	Call.Call = TEXT("AddForce");
+	Call.Vector = Force;
+	Call.Bone = BoneName;
+	Call.bFlag = bAccelChange;
+	RecordedPhysicsCalls.Add(Call);
+}
+
+void UPrimitiveComponent::SetPhysicsLinearVelocity(FVector NewVel, bool bAddToCurrent, FName BoneName)
+{
+	FRecordedPhysicsCall Call;
+	Call.Call = TEXT("SetPhysicsLinearVelocity");
+	Call.Vector = NewVel;
+	Call.Bone = BoneName;
+	Call.bFlag = bAddToCurrent;
+	RecordedPhysicsCalls.Add(Call);
+}

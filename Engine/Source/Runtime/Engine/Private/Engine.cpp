@@ -1,0 +1,197 @@
+#include "Engine/Engine.h"
+#include "Content/ContentLoader.h"
+#include "Engine/GameInstance.h"
+#include "Engine/World.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/PlayerController.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/GarbageCollection.h"
+#include "UObject/Package.h"
+
+#include <cmath>
+
+DEFINE_LOG_CATEGORY_STATIC(LogEngine, Log, All);
+
+UEngine* GEngine = nullptr;
+
+UEngine::UEngine()
+{
+}
+
+UEngine* UEngine::Create()
+{
+	if (GEngine != nullptr)
+	{
+		return GEngine;
+	}
+	GEngine = NewObject<UEngine>(GetTransientPackage(), UEngine::StaticClass(), FName(TEXT("GameEngine")));
+	GEngine->AddToRoot();
+	GEngine->GameInstance = NewObject<UGameInstance>(GEngine, UGameInstance::StaticClass(), FName(TEXT("GameInstance")));
+	GEngine->GameInstance->CreateLocalPlayer();
+	Content::RegisterContentLoader();
+	FModuleManager::Get().LoadAllRegisteredModules();
+	return GEngine;
+}
+
+void UEngine::Shutdown()
+{
+	if (GEngine == nullptr)
+	{
+		return;
+	}
+	GEngine->EndCurrentWorld();
+	UEngine* Engine = GEngine;
+	GEngine = nullptr;
+	Engine->RemoveFromRoot();
+	Engine->MarkAsGarbage();
+	CollectGarbage();
+}
+
+UWorld* UEngine::CreateGameWorld(const FString& MapPackagePath)
+{
+	EndCurrentWorld();
+	UWorld* World = UWorld::CreateWorld(MapPackagePath, GameInstance);
+	CurrentWorld = World;
+	if (GameInstance)
+	{
+		GameInstance->SetWorld(World);
+	}
+	return World;
+}
+
+void UEngine::EndCurrentWorld()
+{
+	if (UWorld* World = CurrentWorld.Get())
+	{
+		World->EndWorld(EEndPlayReason::LevelTransition);
+	}
+	CurrentWorld.Reset();
+	CollectGarbage();
+}
+
+bool UEngine::LoadMap(const FString& Map, FString& OutError)
+{
+	FString PackagePath, File;
+	if (!Content::ResolveMap(Map, PackagePath, File, OutError))
+	{
+		EndCurrentWorld();
+		return false;
+	}
+	UWorld* World = CreateGameWorld(PackagePath);
+	UClass* GameModeClass = nullptr;
+	if (!Content::LoadLevel(World, File, GameModeClass, OutError))
+	{
+		EndCurrentWorld();
+		return false;
+	}
+	StartPlay(World, GameModeClass);
+	UE_LOG(LogEngine, Log, TEXT("Loaded map %s"), *PackagePath);
+	return true;
+}
+
+void UEngine::StartPlay(UWorld* World, UClass* GameModeClass, const TFunction<void(AGameModeBase*)>& ConfigureGameMode)
+{
+	if (World == nullptr)
+	{
+		return;
+	}
+	if (GameModeClass == nullptr)
+	{
+		const Content::FProjectConfig& Config = Content::GetProjectConfig();
+		if (!Config.GameMode.IsEmpty())
+		{
+			GameModeClass = Config.GameMode.StartsWith(TEXT("/Game/"))
+				? StaticLoadClass(AGameModeBase::StaticClass(), nullptr, *Config.GameMode)
+				: FindClassByName(Config.GameMode);
+		}
+	}
+	if (GameModeClass == nullptr || !GameModeClass->IsChildOf(AGameModeBase::StaticClass()))
+	{
+		GameModeClass = AGameModeBase::StaticClass();
+	}
+	FActorSpawnParameters Params;
+	Params.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+	AGameModeBase* GameMode = World->SpawnActor<AGameModeBase>(GameModeClass, FVector::ZeroVector, FRotator::ZeroRotator, Params);
+	World->SetGameMode(GameMode);
+	if (GameMode != nullptr && ConfigureGameMode)
+	{
+		ConfigureGameMode(GameMode);
+	}
+	if (GameMode != nullptr)
+	{
+		FString Error;
+		GameMode->InitGame(World->GetName(), FString(), Error);
+		if (APlayerController* PC = GameMode->Login(FString(), Error))
+		{
+			GameMode->PostLogin(PC);
+			GameMode->RestartPlayer(PC);
+		}
+	}
+	World->BeginPlay();
+	if (GameMode != nullptr && IsValid(GameMode))
+	{
+		GameMode->StartPlay();
+	}
+}
+
+void UEngine::Tick(float DeltaSeconds)
+{
+	if (UWorld* World = CurrentWorld.Get())
+	{
+		World->Tick(LEVELTICK_All, DeltaSeconds);
+	}
+	if (!PendingTravel.IsEmpty())
+	{
+		const FString Map = PendingTravel;
+		PendingTravel.Empty();
+		LastTravelError.Empty();
+		if (!LoadMap(Map, LastTravelError))
+		{
+			UE_LOG(LogEngine, Error, TEXT("Failed to open %s: %s"), *Map, *LastTravelError);
+		}
+	}
+}
+
+void UEngine::TickFrames(int32 NumFrames)
+{
+	for (int32 I = 0; I < NumFrames && !bExitRequested; ++I)
+	{
+		Tick(FixedDeltaTime);
+	}
+}
+
+void UEngine::AdvanceSeconds(double Seconds)
+{
+	if (Seconds <= 0.0 || FixedDeltaTime <= 0.0f)
+	{
+		return;
+	}
+	const int32 Frames = int32(std::llround(Seconds / double(FixedDeltaTime)));
+	TickFrames(Frames > 0 ? Frames : 1);
+}
+
+void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop, const FVector2D& TextScale)
+{
+	FScreenMessage Message;
+	Message.Key = Key;
+	Message.TimeToDisplay = TimeToDisplay;
+	Message.Color = DisplayColor;
+	Message.Message = DebugMessage;
+	UWorld* World = CurrentWorld.Get();
+	Message.Frame = World ? World->GetFrameNumber() : 0;
+	if (Key != -1)
+	{
+		ScreenMessages.RemoveAll([Key](const FScreenMessage& M) { return M.Key == Key; });
+	}
+	ScreenMessages.Add(Message);
+	if (bPrintScreenMessages)
+	{
+		GetStdOutDevice()->Logf(TEXT("[Screen] %s"), *DebugMessage);
+	}
+}
+
+FString UEngine::GetMapName() const
+{
+	UWorld* World = CurrentWorld.Get();
+	return World ? World->GetName() : FString();
+}

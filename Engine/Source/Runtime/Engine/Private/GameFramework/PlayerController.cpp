@@ -1,0 +1,182 @@
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/Pawn.h"
+#include "Components/InputComponent.h"
+#include "Engine/Engine.h"
+#include "Engine/LocalPlayer.h"
+#include "Engine/World.h"
+#include "Misc/OutputDevice.h"
+
+namespace
+{
+	UClass* GInputComponentClass = nullptr;
+}
+
+void APlayerController::SetDefaultInputComponentClass(UClass* Class)
+{
+	GInputComponentClass = Class;
+}
+
+UClass* APlayerController::GetDefaultInputComponentClass()
+{
+	return GInputComponentClass ? GInputComponentClass : UInputComponent::StaticClass();
+}
+
+APlayerController::APlayerController()
+{
+	PrimaryActorTick.bCanEverTick = true;
+	PrimaryActorTick.bTickEvenWhenPaused = true;
+}
+
+APlayerController::~APlayerController()
+{
+	delete InputMode;
+}
+
+void APlayerController::InitInputSystem()
+{
+	if (!InputComponent)
+	{
+		InputComponent = NewObject<UInputComponent>(this, GetDefaultInputComponentClass(), FName(TEXT("PC_InputComponent0")));
+		SetupInputComponent();
+	}
+}
+
+void APlayerController::PlayerTick(float DeltaTime)
+{
+	const TArray<TFunction<void(float)>> Processors = InputProcessors;
+	for (const auto& Process : Processors)
+	{
+		if (IsGarbage())
+		{
+			return;
+		}
+		Process(DeltaTime);
+	}
+	UpdateRotation(DeltaTime);
+}
+
+void APlayerController::UpdateRotation(float DeltaTime)
+{
+	if (!IsLookInputIgnored())
+	{
+		ControlRotation = ControlRotation + RotationInput;
+	}
+	RotationInput = FRotator::ZeroRotator;
+}
+
+void APlayerController::AddYawInput(float Val)
+{
+	if (!IsLookInputIgnored())
+	{
+		RotationInput.Yaw += double(Val);
+	}
+}
+
+void APlayerController::AddPitchInput(float Val)
+{
+	if (!IsLookInputIgnored())
+	{
+		RotationInput.Pitch += double(Val);
+	}
+}
+
+void APlayerController::AddRollInput(float Val)
+{
+	if (!IsLookInputIgnored())
+	{
+		RotationInput.Roll += double(Val);
+	}
+}
+
+void APlayerController::SetInputMode(const FInputModeDataBase& InData)
+{
+	delete InputMode;
+	InputMode = InData.Clone();
+	InputModeName = InData.GetDebugDisplayName();
+}
+
+bool APlayerController::SetPause(bool bPause, FCanUnpause CanUnpauseDelegate)
+{
+	UWorld* World = GetWorld();
+	if (World == nullptr)
+	{
+		return false;
+	}
+	World->SetPaused(bPause);
+	return true;
+}
+
+bool APlayerController::IsPaused() const
+{
+	UWorld* World = GetWorld();
+	return World && World->IsPaused();
+}
+
+FString APlayerController::ConsoleCommand(const FString& Command, bool bWriteToLog)
+{
+	ConsoleCommandLog.Add(Command);
+	FStringOutputDevice Output;
+	FString Trimmed = Command;
+	Trimmed.TrimStartAndEndInline();
+	if (Trimmed == TEXT("quit") || Trimmed == TEXT("exit"))
+	{
+		if (GEngine)
+		{
+			GEngine->RequestExit();
+		}
+	}
+	else if (GEngine && GEngine->ConsoleExec)
+	{
+		GEngine->ConsoleExec(*Trimmed, Output);
+	}
+	if (bWriteToLog)
+	{
+		for (const FString& Line : Output.Lines)
+		{
+			GetStdOutDevice()->Log(Line);
+		}
+	}
+	return Output.Joined();
+}
+
+bool APlayerController::ProcessConsoleExec(const TCHAR* Cmd, FOutputDevice& Ar, UObject* Executor)
+{
+	if (CallFunctionByNameWithArguments(Cmd, Ar, Executor))
+	{
+		return true;
+	}
+	APawn* P = GetPawn();
+	if (P && P->CallFunctionByNameWithArguments(Cmd, Ar, Executor))
+	{
+		return true;
+	}
+	for (UActorComponent* C : GetComponentsList())
+	{
+		if (C && IsValid(C) && C->CallFunctionByNameWithArguments(Cmd, Ar, Executor))
+		{
+			return true;
+		}
+	}
+	if (P)
+	{
+		for (UActorComponent* C : P->GetComponentsList())
+		{
+			if (C && IsValid(C) && C->CallFunctionByNameWithArguments(Cmd, Ar, Executor))
+			{
+				return true;
+			}
+		}
+	}
+	return false;
+}
+
+void APlayerController::GetPlayerViewPoint(FVector& OutLocation, FRotator& OutRotation) const
+{
+	OutLocation = GetPawn() ? GetPawn()->GetActorLocation() : GetActorLocation();
+	OutRotation = GetControlRotation();
+}
+
+void APlayerController::OnPossess(APawn* InPawn)
+{
+	AController::OnPossess(InPawn);
+}

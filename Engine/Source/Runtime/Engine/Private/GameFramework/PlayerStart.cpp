@@ -1,0 +1,7 @@
+#include "GameFramework/PlayerStart.h"
+#include "Components/SceneComponent.h"
+
+APlayerStart::APlayerStart()
+{
+	RootComponent = CreateDefaultSubobject<USceneComponent>(TEXT("SceneComponent"));
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Components/SceneComponent.h"
+#include "PrimitiveComponent.generated.h"
+
+class UPrimitiveComponent;
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_SixParams(FComponentBeginOverlapSignature, UPrimitiveComponent*, OverlappedComponent, AActor*, OtherActor, UPrimitiveComponent*, OtherComp, int32, OtherBodyIndex, bool, bFromSweep, const FHitResult&, SweepResult);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(FComponentEndOverlapSignature, UPrimitiveComponent*, OverlappedComponent, AActor*, OtherActor, UPrimitiveComponent*, OtherComp, int32, OtherBodyIndex);
+
+// A physics call a primitive received; nothing is simulated, the calls are kept for whoever
+// wants to see them.
+struct FRecordedPhysicsCall
+{
+	FString Call;          // "SetSimulatePhysics", "AddImpulse", "SetCollisionEnabled"...
+	FVector Vector = FVector::ZeroVector;
+	FName Bone;
+	bool bFlag = false;
+	int32 Value = 0;
+};
+
+// Something that collides or is seen: its collision settings, and the overlap events of its
+// shape (the shape itself belongs to the subclasses).
+UCLASS()
+class UPrimitiveComponent : public USceneComponent
+{
+	GENERATED_BODY()
+
+public:
+	UPrimitiveComponent();
+
+	UPROPERTY(BlueprintAssignable)
+	FComponentBeginOverlapSignature OnComponentBeginOverlap;
+	UPROPERTY(BlueprintAssignable)
+	FComponentEndOverlapSignature OnComponentEndOverlap;
+
+	UPROPERTY(EditAnywhere)
+	bool bGenerateOverlapEvents = true;
+
+	void SetCollisionEnabled(ECollisionEnabled::Type NewType);
+	ECollisionEnabled::Type GetCollisionEnabled() const;
+	void SetCollisionObjectType(ECollisionChannel Channel);
+	ECollisionChannel GetCollisionObjectType() const { return ECollisionChannel(ObjectType.GetValue()); }
+	void SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse);
+	void SetCollisionResponseToAllChannels(ECollisionResponse NewResponse);
+	ECollisionResponse GetCollisionResponseToChannel(ECollisionChannel Channel) const;
+	// Named collision presets: "NoCollision", "BlockAll", "OverlapAll", "BlockAllDynamic",
+	// "OverlapAllDynamic", "Pawn", and the ones content registers.
+	virtual void SetCollisionProfileName(FName InCollisionProfileName, bool bUpdateOverlaps = true);
+	FName GetCollisionProfileName() const { return CollisionProfileName; }
+	void SetGenerateOverlapEvents(bool bInGenerate) { bGenerateOverlapEvents = bInGenerate; }
+	bool GetGenerateOverlapEvents() const { return bGenerateOverlapEvents; }
+	// Collision is on when the component's own setting and its actor's both allow it.
+	bool IsCollisionEnabled() const;
+	bool IsQueryCollisionEnabled() const;
+
+	// Physics calls, recorded.
+	virtual void SetSimulatePhysics(bool bSimulate);
+	bool IsSimulatingPhysics(FName BoneName = NAME_None) const { return bSimulatePhysics; }
+	virtual void AddImpulse(FVector Impulse, FName BoneName = NAME_None, bool bVelChange = false);
+	virtual void AddForce(FVector Force, FName BoneName = NAME_None, bool bAccelChange = false);
+	void SetPhysicsLinearVelocity(FVector NewVel, bool bAddToCurrent = false, FName BoneName = NAME_None);
+	const TArray<FRecordedPhysicsCall>& GetRecordedPhysicsCalls() const { return RecordedPhysicsCalls; }
+
+	// Whether this primitive, where it stands, blocks a new actor whose root would be a sphere
+	// of the radius at the point. Shapes answer; a primitive without a shape never blocks.
+	virtual bool BlocksSpawnAt(const FVector& Point, float Radius) const { return false; }
+
+	void SetCastShadow(bool) {}
+	void SetRenderCustomDepth(bool) {}
+
+protected:
+	UPROPERTY(EditAnywhere)
+	TEnumAsByte<ECollisionEnabled::Type> CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
+	UPROPERTY(EditAnywhere)
+	TEnumAsByte<ECollisionChannel> ObjectType = ECC_WorldStatic;
+	UPROPERTY(EditAnywhere)
+	FName CollisionProfileName;
+	// One response per channel, by channel value.
+	UPROPERTY()
+	TArray<uint8> ChannelResponses;
+	UPROPERTY()
+	bool bSimulatePhysics = false;
+
+	TArray<FRecordedPhysicsCall> RecordedPhysicsCalls;
+};
+
+// Named collision presets; the engine knows a few, content may add the project's own.
+struct FCollisionProfile
+{
+	FName Name;
+	TEnumAsByte<ECollisionEnabled::Type> CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
+	TEnumAsByte<ECollisionChannel> ObjectType = ECC_WorldStatic;
+	ECollisionResponse DefaultResponse = ECR_Block;
+	TMap<int32, ECollisionResponse> Responses;
+
+	static void Register(const FCollisionProfile& Profile);
+	static const FCollisionProfile* Find(FName Name);
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "Misc/OutputDevice.h"
+#include "Engine.generated.h"
+
+class UWorld;
+class UGameInstance;
+class AGameModeBase;
+
+// A developer message that a running game would print over the view.
+struct FScreenMessage
+{
+	int32 Key = -1;
+	float TimeToDisplay = 0.0f;
+	FColor Color;
+	FString Message;
+	int32 Frame = 0;
+};
+
+// Owns the game world (one at a time) and runs it a fixed step at a time.
+UCLASS()
+class UEngine : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UEngine();
+
+	// Makes the process's engine (GEngine) if there is none: the game instance, the content
+	// loader for "/Game/" paths.
+	static UEngine* Create();
+	// Ends the current world and frees everything.
+	static void Shutdown();
+
+	// The step of one frame; tests choose theirs.
+	UPROPERTY(EditAnywhere)
+	float FixedDeltaTime = 1.0f / 60.0f;
+
+	UWorld* GetCurrentWorld() const { return CurrentWorld.Get(); }
+	UWorld* GetWorld() const override { return GetCurrentWorld(); }
+	UGameInstance* GetGameInstance() const { return GameInstance; }
+
+	// Ends the current world and starts the map: "/Game/Maps/PlayLevel" or a .json file.
+	// False (with a message) when the map cannot be loaded; no world is left then.
+	bool LoadMap(const FString& Map, FString& OutError);
+	// Makes a game world ready for content or a test to place actors in.
+	UWorld* CreateGameWorld(const FString& MapPackagePath);
+	// Starts play in a world whose placed actors are there: game mode (the class given, else the
+	// project's), player 0's controller and pawn, then BeginPlay for every actor.
+	// ConfigureGameMode, when given, sees the game mode before any player joins.
+	void StartPlay(UWorld* World, UClass* GameModeClass = nullptr, const TFunction<void(AGameModeBase*)>& ConfigureGameMode = nullptr);
+	void EndCurrentWorld();
+
+	// One frame of the current world, then a pending level change.
+	void Tick(float DeltaSeconds);
+	void TickFrames(int32 NumFrames);
+	// Advances game time by Seconds in fixed steps.
+	void AdvanceSeconds(double Seconds);
+
+	// Level changes asked for during a frame happen at its end.
+	void SetPendingTravel(const FString& Map) { PendingTravel = Map; }
+	const FString& GetPendingTravel() const { return PendingTravel; }
+	FString LastTravelError;
+
+	void RequestExit() { bExitRequested = true; }
+	bool IsExitRequested() const { return bExitRequested; }
+
+	// On-screen developer messages: recorded, and printed to standard output. A key of -1 always
+	// adds a message; another key replaces the message with that key.
+	void AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D(1.0, 1.0));
+	void ClearOnScreenDebugMessages() { ScreenMessages.Empty(); }
+	TArray<FScreenMessage> ScreenMessages;
+	bool bPrintScreenMessages = true;
+
+	FString GetMapName() const;
+
+	// Runs a console command line (the engine console installs it): player controllers'
+	// ConsoleCommand goes through it. Returns false for an unknown command.
+	TFunction<bool(const TCHAR* Command, FOutputDevice& Ar)> ConsoleExec;
+
+private:
+	UPROPERTY()
+	TObjectPtr<UGameInstance> GameInstance;
+	TWeakObjectPtr<UWorld> CurrentWorld;
+	FString PendingTravel;
+	bool bExitRequested = false;
+};
+
+extern UEngine* GEngine;

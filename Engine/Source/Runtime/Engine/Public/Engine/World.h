@@ -1,0 +1,206 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "UObject/Casts.h"
+#include "Engine/EngineTypes.h"
+#include "GameFramework/Actor.h"
+#include "World.generated.h"
+
+class ULevel;
+class AGameModeBase;
+class APlayerController;
+class AController;
+class APawn;
+class FTimerManager;
+class UGameInstance;
+
+struct FActorSpawnParameters
+{
+	FName Name;
+	AActor* Template = nullptr;
+	AActor* Owner = nullptr;
+	APawn* Instigator = nullptr;
+	ULevel* OverrideLevel = nullptr;
+	ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::Undefined;
+	// Spawned without BeginPlay; the caller finishes it with FinishSpawning.
+	bool bDeferConstruction = false;
+	bool bNoFail = false;
+	EObjectFlags ObjectFlags = RF_NoFlags;
+};
+
+// One game world: its actors, its time, its timers and the game framework that runs it. A frame
+// (Tick) runs, in order: player input, actor and component ticks in spawn order, the movement
+// and overlap step, timers and life spans, camera managers, then garbage collection when
+// anything died. Game time stops while the game is paused.
+UCLASS()
+class UWorld : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UWorld();
+	~UWorld() override;
+
+	// A world made for play: its level, timer manager and time. The name is the map's name.
+	static UWorld* CreateWorld(const FString& MapPackagePath, UGameInstance* GameInstance = nullptr);
+
+	UWorld* GetWorld() const override { return const_cast<UWorld*>(this); }
+	ULevel* GetCurrentLevel() const { return PersistentLevel; }
+	FString GetMapName() const { return GetName(); }
+
+	// Spawning. Null for a null or abstract class, a class that is not an actor, or a spawn refused
+	// because the spot is blocked. When the world has begun play the new actor's BeginPlay runs
+	// inside the call.
+	AActor* SpawnActor(UClass* Class, const FVector* Location = nullptr, const FRotator* Rotation = nullptr, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+	AActor* SpawnActor(UClass* Class, const FTransform* Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+	AActor* SpawnActorAbsolute(UClass* Class, const FTransform& AbsoluteTransform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+
+	template <typename T>
+	T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return Cast<T>(SpawnActor(T::StaticClass(), static_cast<const FVector*>(nullptr), nullptr, SpawnParameters));
+	}
+	template <typename T>
+	T* SpawnActor(const FVector& Location, const FRotator& Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return Cast<T>(SpawnActor(T::StaticClass(), &Location, &Rotation, SpawnParameters));
+	}
+	template <typename T>
+	T* SpawnActor(UClass* Class, const FVector& Location, const FRotator& Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return Cast<T>(SpawnActor(Class, &Location, &Rotation, SpawnParameters));
+	}
+	template <typename T>
+	T* SpawnActor(UClass* Class, const FTransform& Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return Cast<T>(SpawnActor(Class, &Transform, SpawnParameters));
+	}
+	template <typename T>
+	T* SpawnActor(UClass* Class, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return Cast<T>(SpawnActor(Class, static_cast<const FVector*>(nullptr), nullptr, SpawnParameters));
+	}
+	template <typename T>
+	T* SpawnActorDeferred(UClass* Class, const FTransform& Transform, AActor* Owner = nullptr, APawn* Instigator = nullptr,
+		ESpawnActorCollisionHandlingMethod Handling = ESpawnActorCollisionHandlingMethod::Undefined)
+	{
+		FActorSpawnParameters P;
+		P.Owner = Owner;
+		P.Instigator = Instigator;
+		P.SpawnCollisionHandlingOverride = Handling;
+		P.bDeferConstruction = true;
+		return Cast<T>(SpawnActor(Class, &Transform, P));
+	}
+	// Ends a deferred spawn: the actor begins play if the world has.
+	void FinishSpawningActor(AActor* Actor);
+
+	// Tests the spot a new actor would stand on (its root a sphere of the radius). The default
+	// asks every primitive in the world; tests may install their own answer.
+	bool EncroachingBlockingGeometry(const FVector& Location, float Radius) const;
+	TFunction<bool(UClass* Class, const FTransform& Transform)> SpawnBlockedOverride;
+
+	// Destroys an actor: EndPlay at once, then garbage. False when already on its way out.
+	bool DestroyActor(AActor* Actor, bool bNetForce = false, bool bShouldModifyLevel = true);
+
+	// Play.
+	void BeginPlay();
+	bool HasBegunPlay() const { return bBegunPlay; }
+	// Ends play for every actor (level change, shutdown, test teardown) and marks the world and
+	// everything in it as garbage.
+	void EndWorld(EEndPlayReason::Type Reason = EEndPlayReason::LevelTransition);
+	bool HasEnded() const { return bEnded; }
+
+	// One frame of DeltaSeconds.
+	void Tick(ELevelTick TickType, float DeltaSeconds);
+
+	// Time.
+	double GetTimeSeconds() const { return TimeSeconds; }
+	double GetRealTimeSeconds() const { return RealTimeSeconds; }
+	double GetUnpausedTimeSeconds() const { return UnpausedTimeSeconds; }
+	float GetDeltaSeconds() const { return DeltaTimeSeconds; }
+	bool IsPaused() const { return bPaused; }
+	void SetPaused(bool bInPaused) { bPaused = bInPaused; }
+
+	FTimerManager& GetTimerManager() const { return *TimerManager; }
+
+	// Actors in spawn order; actors on their way out are left out.
+	TArray<AActor*> GetActors() const;
+	template <typename T>
+	TArray<T*> GetActorsOfClass() const
+	{
+		TArray<T*> Out;
+		for (AActor* A : GetActors())
+		{
+			if (A->IsA(T::StaticClass())) { Out.Add(static_cast<T*>(A)); }
+		}
+		return Out;
+	}
+	AActor* FindActorByName(FName Name) const;
+
+	// The game framework.
+	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
+	template <typename T>
+	T* GetAuthGameMode() const { return Cast<T>(GetAuthGameMode()); }
+	void SetGameMode(AGameModeBase* GameMode) { AuthorityGameMode = GameMode; }
+	APlayerController* GetFirstPlayerController() const;
+	const TArray<TWeakObjectPtr<APlayerController>>& GetPlayerControllers() const { return PlayerControllers; }
+	void AddController(AController* Controller);
+	void RemoveController(AController* Controller);
+	UGameInstance* GetGameInstance() const { return OwningGameInstance; }
+	void SetGameInstance(UGameInstance* In) { OwningGameInstance = In; }
+
+	// Below this height characters fall out of the world.
+	UPROPERTY(EditAnywhere)
+	float KillZ = -1048575.0f;
+
+	// Work that runs once per frame at the movement step (character movement, overlaps), added by
+	// the systems that need it; each returns false to be removed.
+	using FFrameStep = TFunction<bool(float DeltaSeconds)>;
+	int32 AddMovementStep(FFrameStep Step);
+	void RemoveMovementStep(int32 Id);
+	// Work at the camera step (camera managers).
+	int32 AddCameraStep(FFrameStep Step);
+	void RemoveCameraStep(int32 Id);
+	// Work at the widget step; runs also while paused.
+	int32 AddWidgetStep(FFrameStep Step);
+	void RemoveWidgetStep(int32 Id);
+
+	// Called by spawning; public for the content loader, which places a level's actors.
+	void RegisterActor(AActor* Actor);
+	void UnregisterActor(AActor* Actor);
+
+	int32 GetFrameNumber() const { return FrameNumber; }
+
+private:
+	UPROPERTY()
+	TObjectPtr<ULevel> PersistentLevel;
+	UPROPERTY()
+	TObjectPtr<AGameModeBase> AuthorityGameMode;
+	UPROPERTY()
+	TObjectPtr<UGameInstance> OwningGameInstance;
+
+	TArray<TWeakObjectPtr<APlayerController>> PlayerControllers;
+	FTimerManager* TimerManager = nullptr;
+	struct FStepEntry
+	{
+		int32 Id = 0;
+		FFrameStep Step;
+	};
+	TArray<FStepEntry> MovementSteps;
+	TArray<FStepEntry> CameraSteps;
+	TArray<FStepEntry> WidgetSteps;
+	int32 NextStepId = 1;
+	static void RunSteps(TArray<FStepEntry>& Steps, float DeltaSeconds);
+	AActor* SpawnActorInternal(UClass* Class, const FVector& Location, const FRotator& Rotation, const FVector& Scale, const FActorSpawnParameters& SpawnParameters);
+
+	double TimeSeconds = 0.0;
+	double RealTimeSeconds = 0.0;
+	double UnpausedTimeSeconds = 0.0;
+	float DeltaTimeSeconds = 0.0f;
+	int32 FrameNumber = 0;
+	bool bBegunPlay = false;
+	bool bEnded = false;
+	bool bPaused = false;
+	bool bInBeginPlay = false;
+};

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "GameFramework/Controller.h"
+#include "PlayerController.generated.h"
+
+class ULocalPlayer;
+class UInputComponent;
+class UUserWidget;
+
+UENUM()
+enum class EMouseLockMode : uint8
+{
+	DoNotLock,
+	LockOnCapture,
+	LockAlways,
+	LockInFullscreen,
+};
+
+// How input reaches the game and the user interface; the controller keeps the last one set.
+struct FInputModeDataBase
+{
+	virtual ~FInputModeDataBase() = default;
+	virtual FString GetDebugDisplayName() const = 0;
+	virtual FInputModeDataBase* Clone() const = 0;
+};
+
+struct FInputModeGameOnly : public FInputModeDataBase
+{
+	bool bConsumeCaptureMouseDown = true;
+	FString GetDebugDisplayName() const override { return TEXT("GameOnly"); }
+	FInputModeDataBase* Clone() const override { return new FInputModeGameOnly(*this); }
+};
+
+struct FInputModeUIOnly : public FInputModeDataBase
+{
+	TWeakObjectPtr<UObject> WidgetToFocus;
+	EMouseLockMode MouseLockMode = EMouseLockMode::LockInFullscreen;
+	FInputModeUIOnly& SetWidgetToFocus(UObject* Widget) { WidgetToFocus = Widget; return *this; }
+	FInputModeUIOnly& SetLockMouseToViewportBehavior(EMouseLockMode In) { MouseLockMode = In; return *this; }
+	FString GetDebugDisplayName() const override { return TEXT("UIOnly"); }
+	FInputModeDataBase* Clone() const override { return new FInputModeUIOnly(*this); }
+};
+
+struct FInputModeGameAndUI : public FInputModeDataBase
+{
+	TWeakObjectPtr<UObject> WidgetToFocus;
+	EMouseLockMode MouseLockMode = EMouseLockMode::DoNotLock;
+	bool bHideCursorDuringCapture = true;
+	FInputModeGameAndUI& SetWidgetToFocus(UObject* Widget) { WidgetToFocus = Widget; return *this; }
+	FInputModeGameAndUI& SetLockMouseToViewportBehavior(EMouseLockMode In) { MouseLockMode = In; return *this; }
+	FInputModeGameAndUI& SetHideCursorDuringCapture(bool In) { bHideCursorDuringCapture = In; return *this; }
+	FString GetDebugDisplayName() const override { return TEXT("GameAndUI"); }
+	FInputModeDataBase* Clone() const override { return new FInputModeGameAndUI(*this); }
+};
+
+DECLARE_DELEGATE_RetVal(bool, FCanUnpause);
+
+// The controller of a local player: its input, its view and the console commands it runs.
+UCLASS()
+class APlayerController : public AController
+{
+	GENERATED_BODY()
+
+public:
+	APlayerController();
+	~APlayerController() override;
+
+	UPROPERTY(EditAnywhere)
+	bool bShowMouseCursor = false;
+
+	// Look input summed this frame (yaw, pitch, roll), applied to the control rotation by the
+	// input step unless look input is ignored.
+	UPROPERTY()
+	FRotator RotationInput = FRotator::ZeroRotator;
+
+	bool IsLocalPlayerController() const override { return true; }
+	ULocalPlayer* GetLocalPlayer() const { return Player; }
+	void SetPlayer(ULocalPlayer* InPlayer) { Player = InPlayer; }
+
+	// The class of the input component every player controller makes; input modules set theirs.
+	static void SetDefaultInputComponentClass(UClass* Class);
+	static UClass* GetDefaultInputComponentClass();
+
+	// Makes InputComponent and calls SetupInputComponent; done when the controller is made.
+	virtual void InitInputSystem();
+	virtual void SetupInputComponent() {}
+	// Input step of the frame: runs what pressed keys and actions triggered, then applies look input.
+	virtual void PlayerTick(float DeltaTime);
+	virtual void UpdateRotation(float DeltaTime);
+	// Called by input systems once a frame before the controller applies look input.
+	TArray<TFunction<void(float)>> InputProcessors;
+
+	virtual void AddYawInput(float Val);
+	virtual void AddPitchInput(float Val);
+	virtual void AddRollInput(float Val);
+
+	void SetInputMode(const FInputModeDataBase& InData);
+	FString GetInputModeName() const { return InputModeName; }
+	const FInputModeDataBase* GetInputMode() const { return InputMode; }
+	void SetShowMouseCursor(bool bShow) { bShowMouseCursor = bShow; }
+	bool ShouldShowMouseCursor() const { return bShowMouseCursor; }
+
+	virtual void EnableInput(APlayerController* PlayerController) override { bInputEnabled = true; }
+	virtual void DisableInput(APlayerController* PlayerController) override { bInputEnabled = false; }
+	bool InputEnabled() const { return bInputEnabled; }
+
+	// Pauses or resumes the game.
+	virtual bool SetPause(bool bPause, FCanUnpause CanUnpauseDelegate = FCanUnpause());
+	bool IsPaused() const;
+
+	// Runs a console command as if typed; the answer goes to the log. "quit" asks the engine to exit.
+	virtual FString ConsoleCommand(const FString& Command, bool bWriteToLog = true);
+	TArray<FString> ConsoleCommandLog;
+
+	// Exec functions: the controller, its pawn and their components are asked in that order.
+	bool ProcessConsoleExec(const TCHAR* Cmd, FOutputDevice& Ar, UObject* Executor);
+
+	void GetPlayerViewPoint(FVector& OutLocation, FRotator& OutRotation) const;
+
+protected:
+	void OnPossess(APawn* InPawn) override;
+
+	ULocalPlayer* Player = nullptr;
+	FInputModeDataBase* InputMode = nullptr;
+	FString InputModeName;
+	bool bInputEnabled = true;
+};

@@ -1,0 +1,4 @@
+#include "Varnock.h"
+#include "Modules/ModuleManager.h"
+
+IMPLEMENT_PRIMARY_GAME_MODULE(FDefaultGameModuleImpl, Varnock, "Varnock");

@@ -1,0 +1,154 @@
+// The varnock executable, run as a process with its standard output and error in files.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace
+{
+	namespace fs = std::filesystem;
+
+	struct FRunResult
+	{
+		int ExitCode = -1;
+		std::string Out;
+		std::string Err;
+	};
+
+	std::string ReadWholeFile(const fs::path& Path)
+	{
+		std::ifstream Stream(Path);
+		std::stringstream Buffer;
+		Buffer << Stream.rdbuf();
+		return Buffer.str();
+	}
+
+	std::string TestMap(const char* Name) { return std::string(VARNOCK_TEST_CONTENT_DIR) + "/Maps/" + Name + ".json"; }
+
+	// Each test gets its own scratch folder, removed afterwards.
+	class LaunchTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			Scratch = fs::temp_directory_path() /
+				("varnock_launch_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + std::to_string(getpid()));
+			fs::create_directories(Scratch);
+		}
+
+		void TearDown() override
+		{
+			std::error_code Ignored;
+			fs::remove_all(Scratch, Ignored);
+		}
+
+		// Args are written as for the shell. Standard input is /dev/null (neither a terminal nor a
+		// pipe) unless Input names a program whose output is piped in.
+		FRunResult Run(const std::string& Args, const std::string& PipedFrom = "")
+		{
+			const fs::path OutFile = Scratch / "out.txt";
+			const fs::path ErrFile = Scratch / "err.txt";
+			std::string Command = "cd '" + Scratch.string() + "' && ";
+			Command += PipedFrom.empty() ? std::string() : PipedFrom + " | ";
+			Command += "'" + std::string(VARNOCK_EXE) + "' " + Args;
+			Command += PipedFrom.empty() ? " < /dev/null" : "";
+			Command += " > '" + OutFile.string() + "' 2> '" + ErrFile.string() + "'";
+			const int Status = std::system(Command.c_str());
+			FRunResult Result;
+			Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+			Result.Out = ReadWholeFile(OutFile);
+			Result.Err = ReadWholeFile(ErrFile);
+			return Result;
+		}
+
+		fs::path WriteScratchFile(const char* Name, const std::string& Text)
+		{
+			const fs::path Path = Scratch / Name;
+			std::ofstream(Path) << Text;
+			return Path;
+		}
+
+		fs::path Scratch;
+	};
+
+	TEST_F(LaunchTest, VersionPrintsTheProjectName)
+	{
+		const FRunResult Result = Run("-version");
+		EXPECT_EQ(Result.ExitCode, 0);
+		EXPECT_EQ(Result.Out, "Varnock\n");
+		EXPECT_EQ(Result.Err, "");
+	}
+
+	TEST_F(LaunchTest, StartUpErrorsExitNonZeroWithAMessageOnStandardError)
+	{
+		struct FCase
+		{
+			std::string Args;
+			std::string Message;
+		};
+		const FCase Cases[] = {
+			{ "/Game/Maps/NoSuchMapAnywhere", "Error: " },
+			{ "'" + (Scratch / "missing.json").string() + "'", "Error: " },
+			{ TestMap("LaunchBasic") + " -Script=no_such_script.txt", "Error: cannot read the script file 'no_such_script.txt'" },
+			{ TestMap("LaunchBasic") + " -Fps=0", "Error: -Fps" },
+			{ TestMap("LaunchBasic") + " -Seconds=-1", "Error: -Seconds" },
+		};
+		for (const FCase& Case : Cases)
+		{
+			const FRunResult Result = Run(Case.Args + " -ExecCmds=\"trace on\"");
+			EXPECT_EQ(Result.ExitCode, 1) << Case.Args;
+			EXPECT_NE(Result.Err.find(Case.Message), std::string::npos) << Case.Args << " said: " << Result.Err;
+			// Nothing ran.
+			EXPECT_EQ(Result.Out.find("Broadcast tracing"), std::string::npos) << Case.Args;
+		}
+	}
+
+	TEST_F(LaunchTest, ExecCmdsRunInOrderAndStopAtQuit)
+	{
+		const FRunResult Result = Run(TestMap("LaunchBasic") + " -ExecCmds=\"trace on; wait 1 ;frobnicate 3;quit;trace off\"");
+		EXPECT_EQ(Result.ExitCode, 0) << Result.Err;
+		EXPECT_NE(Result.Out.find("Broadcast tracing is on."), std::string::npos) << Result.Out;
+		EXPECT_EQ(Result.Out.find("Broadcast tracing is off."), std::string::npos) << Result.Out;
+		EXPECT_NE(Result.Err.find("Command not recognized: frobnicate 3"), std::string::npos) << Result.Err;
+	}
+
+	TEST_F(LaunchTest, ScriptRunsAfterExecCmdsSkippingBlankAndCommentLines)
+	{
+		const fs::path Script = WriteScratchFile("play.txt",
+			"# a comment\n"
+			"\n"
+			"// another comment\n"
+			"   trace off  \r\n"
+			"getall PlayerStart PlayerStartTag\n"
+			"wait 0.5\n"
+			"ListTypes /Script/Varnock\n"
+			"ListTypes /Script/Engine\n");
+		const FRunResult Result = Run(TestMap("LaunchBasic") + " -ExecCmds=\"trace on\" -Script='" + Script.string() + "' -Seconds=1 -Fps=30");
+		EXPECT_EQ(Result.ExitCode, 0) << Result.Err;
+		const size_t On = Result.Out.find("Broadcast tracing is on.");
+		const size_t Off = Result.Out.find("Broadcast tracing is off.");
+		ASSERT_NE(On, std::string::npos) << Result.Out;
+		ASSERT_NE(Off, std::string::npos) << Result.Out;
+		EXPECT_LT(On, Off);
+		EXPECT_NE(Result.Out.find("LaunchStart.PlayerStartTag = North\n"), std::string::npos) << Result.Out;
+		EXPECT_NE(Result.Out.find("\nActor\n"), std::string::npos);
+		EXPECT_EQ(Result.Out.find("\nAActor\n"), std::string::npos);
+		EXPECT_EQ(Result.Err.find("comment"), std::string::npos) << Result.Err;
+	}
+
+	TEST_F(LaunchTest, PipedStandardInputIsReadUntilQuit)
+	{
+		const FRunResult Result = Run(TestMap("LaunchBasic"), "printf 'trace on\\nquit\\ntrace off\\n'");
+		EXPECT_EQ(Result.ExitCode, 0) << Result.Err;
+		EXPECT_NE(Result.Out.find("Broadcast tracing is on."), std::string::npos) << Result.Out;
+		EXPECT_EQ(Result.Out.find("Broadcast tracing is off."), std::string::npos) << Result.Out;
+		EXPECT_EQ(Result.Out.find("> "), std::string::npos) << "a prompt is for terminals only";
+	}
+}

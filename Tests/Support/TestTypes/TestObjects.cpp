@@ -1,0 +1,56 @@
+#include "TestObjects.h"
+#include "Components/SceneComponent.h"
+
+ATestActor::ATestActor()
+{
+	PrimaryActorTick.bCanEverTick = true;
+	RootComponent = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
+}
+
+void ATestActor::DestroySelf(int32 Unused)
+{
+	Destroy();
+}
+
+void ATestActor::BeginPlay()
+{
+	Super::BeginPlay();
+	++BeginPlays;
+	BeginPlayLog().Add(GetName());
+}
+
+void ATestActor::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+	++Ticks;
+}
+
+void ATestActor::EndPlay(const EEndPlayReason::Type Reason)
+{
+	++EndPlays;
+	Super::EndPlay(Reason);
+}
+
+TArray<FString>& ATestActor::BeginPlayLog()
+{
+	static TArray<FString> Log;
+	return Log;
+}
+
+ATestPawn::ATestPawn()
+{
+	RootComponent = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
+}
+
+void ATestPawn::BeginPlay()
+{
+	Super::BeginPlay();
+	bPossessedBeforeBeginPlay = GetController() != nullptr;
+	ATestActor::BeginPlayLog().Add(GetName());
+}
+
+void ATestPawn::PossessedBy(AController* NewController)
+{
+	Super::PossessedBy(NewController);
+	++Possessions;
+}

@@ -1,0 +1,76 @@
+#include "TestWorld.h"
+#include "Content/ContentLoader.h"
+
+#include <cmath>
+
+namespace
+{
+	UEngine* EnsureEngine()
+	{
+		if (GEngine == nullptr)
+		{
+			UEngine::Create();
+#ifdef VARNOCK_TEST_CONTENT_DIR
+			Content::SetContentDir(FString(VARNOCK_TEST_CONTENT_DIR));
+#endif
+			GEngine->bPrintScreenMessages = false;
+		}
+		return GEngine;
+	}
+}
+
+FTestWorld::FTestWorld(const FString& MapPackagePath)
+{
+	World = EnsureEngine()->CreateGameWorld(MapPackagePath);
+}
+
+FTestWorld::~FTestWorld()
+{
+	if (GEngine != nullptr && GEngine->GetCurrentWorld() == World)
+	{
+		GEngine->EndCurrentWorld();
+	}
+	else if (World != nullptr && IsValid(World))
+	{
+		World->EndWorld();
+		CollectGarbage();
+	}
+}
+
+void FTestWorld::StartPlay(UClass* GameModeClass, UClass* DefaultPawnClass, bool bSpawnPlayer)
+{
+	GEngine->StartPlay(World, GameModeClass, [DefaultPawnClass, bSpawnPlayer](AGameModeBase* GameMode) {
+		if (!bSpawnPlayer)
+		{
+			GameMode->DefaultPawnClass = nullptr;
+		}
+		else if (DefaultPawnClass != nullptr)
+		{
+			GameMode->DefaultPawnClass = DefaultPawnClass;
+		}
+	});
+}
+
+void FTestWorld::Tick(int32 Frames)
+{
+	for (int32 I = 0; I < Frames; ++I)
+	{
+		World->Tick(LEVELTICK_All, DeltaSeconds);
+	}
+}
+
+void FTestWorld::AdvanceSeconds(double Seconds)
+{
+	Tick(int32(std::llround(Seconds / double(DeltaSeconds))));
+}
+
+APlayerController* FTestWorld::GetPlayerController() const
+{
+	return World->GetFirstPlayerController();
+}
+
+APawn* FTestWorld::GetPawn() const
+{
+	APlayerController* PC = GetPlayerController();
+	return PC ? PC->GetPawn() : nullptr;
+}
