@@ -4,6 +4,18 @@
 #include "HeaderToolTestUtils.h"
 
 #include <algorithm>
+#include <string>
+
+namespace
+{
+	// Cases are named by their place in the table, so test names stay the same from run to run.
+	struct FCaseIndexName
+	{
+		template <typename T>
+		std::string operator()(const testing::TestParamInfo<T>& Info) const { return "Case" + std::to_string(Info.index); }
+	};
+	const FCaseIndexName CaseIndexName;
+}
 
 using namespace HeaderTool;
 using namespace HeaderToolTest;
@@ -66,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 		FPropertyCase{"UPROPERTY() uint32 bWide:1 = 1;", "bWide", "uint32", "1", true, ""},
 		FPropertyCase{"UPROPERTY() FVector Offset = FVector(0.f, 0.f, (1.f + 2.f));", "Offset", "FVector", "FVector(0.f, 0.f, (1.f+2.f))", false, ""},
 		FPropertyCase{"UPROPERTY() int32 Slots[4];", "Slots", "int32", "", false, "4"},
-		FPropertyCase{"UPROPERTY() TArray<int32> Values = TArray<int32>{1, 2};", "Values", "TArray<int32>", "TArray<int32>{1, 2}", false, ""}));
+		FPropertyCase{"UPROPERTY() TArray<int32> Values = TArray<int32>{1, 2};", "Values", "TArray<int32>", "TArray<int32>{1, 2}", false, ""}), CaseIndexName);
 
 TEST(Specifiers, KeysValuesListsAndMeta)
 {
@@ -190,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 		               {"const AActor*&", "Found", "const AActor*", "", false, true, true}}},
 		FFunctionCase{"UFUNCTION() void NoParams(void);", "NoParams", "void", "void", false, false, false, false, {}},
 		FFunctionCase{"UFUNCTION() ENGINE_API class UWorld* GetWorldOf(UObject* Ctx);", "GetWorldOf", "class UWorld*", "class UWorld*", false, false, false, false,
-		              {{"UObject*", "Ctx", "UObject*", "", false, false, false}}}));
+		              {{"UObject*", "Ctx", "UObject*", "", false, false, false}}}), CaseIndexName);
 
 TEST(Members, AccessIsRecordedPerMember)
 {
@@ -352,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
 		          {"Classic", "Modern", "Future", "Far"}, {0, 16, 17, 1000}, {"", "", "", ""}},
 		FEnumCase{"UENUM()\nenum ESigned : int32 { Neg = -2, Next, Big = 0xFFu };\n", "ESigned", EEnumForm::Regular, "int32", {"Neg", "Next", "Big"}, {-2, -1, 255}, {"", "", ""}},
 		FEnumCase{"UENUM()\nnamespace EOld\n{\n\tenum Type\n\t{\n\t\tA = 1 << 2,\n\t\tB,\n\t\tC = EOld::A + (10 * 2) UMETA(DisplayName = \"See\")\n\t};\n\tconstexpr int Count = 3;\n}\n",
-		          "EOld", EEnumForm::Namespaced, "", {"EOld::A", "EOld::B", "EOld::C"}, {4, 5, 24}, {"", "", "See"}}));
+		          "EOld", EEnumForm::Namespaced, "", {"EOld::A", "EOld::B", "EOld::C"}, {4, 5, 24}, {"", "", "See"}}), CaseIndexName);
 
 TEST(Enums, ValueTheToolCannotWorkOutIsKeptAsWritten)
 {
@@ -524,6 +536,7 @@ INSTANTIATE_TEST_SUITE_P(
 		FErrorCase{"overloaded function", ClassHeader("\tUFUNCTION() void F();\n\tUFUNCTION() void F(int32 A);"), FirstMemberLine + 1, "declared twice"},
 		FErrorCase{"interface without native half", "#include \"Test.generated.h\"\nUINTERFACE()\nclass UUsable : public UInterface\n{\n\tGENERATED_BODY()\n};\n", 3, "no native class 'IUsable'"},
 		FErrorCase{"class without a base", "#include \"Test.generated.h\"\nUCLASS()\nclass ALonely\n{\n\tGENERATED_BODY()\n};\n", 3, "must derive"},
+
 		FErrorCase{"UCLASS not followed by a class", "UCLASS()\nint32 Oops;\n", 2, "expected 'class'"},
 		FErrorCase{"forward declaration after UCLASS", "UCLASS()\nclass AFoo;\n", 2, "expected '{'"},
 		FErrorCase{"specifiers missing ')'", "UCLASS(Blueprintable\nclass AFoo : public AActor {};\n", 2, "expected ',' or ')' in UCLASS(...)"},
@@ -534,6 +547,6 @@ INSTANTIATE_TEST_SUITE_P(
 		FErrorCase{"enumerator that is not a name", "UENUM()\nenum class E : uint8 {\n\tA,\n\t3\n};\n", 4, "expected an enumerator"},
 		FErrorCase{"unterminated comment", "int x;\n/* never closed\n", 2, "unterminated comment"},
 		FErrorCase{"unterminated string", "const char* S = \"open;\n", 1, "unterminated string"},
-		FErrorCase{"stray closing brace in a class", ClassHeader("\tvoid F() ) ;"), FirstMemberLine, "unexpected ')'"}));
+		FErrorCase{"stray closing brace in a class", ClassHeader("\tvoid F() ) ;"), FirstMemberLine, "unexpected ')'"}), CaseIndexName);
 
 } // namespace

@@ -86,6 +86,8 @@ TEST_F(ContentTest, LevelPlacesActorsThatReferToEachOther)
 	EXPECT_EQ(Start->Tags, (TArray<FName>{FName(TEXT("Start")), FName(TEXT("Spawn"))}));
 	EXPECT_EQ(Start->PlayerStartTag, FName(TEXT("P1")));
 	EXPECT_EQ(Actors[3]->GetActorScale3D(), FVector(3, 3, 3));
+	EXPECT_EQ(Actors[3]->GetActorLocation(), FVector(5, 6, 7));
+	EXPECT_EQ(Actors[3]->GetRootComponent()->Bounds.Origin, FVector(5, 6, 7)) << "what follows from a transform set as a property is brought up to date";
 }
 
 TEST_F(ContentTest, ResolveMapAcceptsPackagePathsRelativePathsAndFiles)

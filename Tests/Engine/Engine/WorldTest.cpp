@@ -141,6 +141,8 @@ TEST(Timers, ReplacedClearedAndSilentForDestroyedObjects)
 
 	FTimerHandle Orphan;
 	Timers.SetTimer(Orphan, Actor, &ATestActor::Tick1, 0.1f, false);
+	// Rooted so that its memory outlives the collection and the count can still be read.
+	TStrongObjectPtr<ATestActor> KeepMemory(Actor);
 	Actor->Destroy();
 	World.AdvanceSeconds(1.0);
 	EXPECT_EQ(Actor->TimerCalls, 3) << "no timer fires for a destroyed object";

@@ -1,4 +1,5 @@
 #include "Engine/Engine.h"
+#include "Console/EngineConsole.h"
 #include "Content/ContentLoader.h"
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
@@ -29,6 +30,7 @@ UEngine* UEngine::Create()
 	GEngine->GameInstance = NewObject<UGameInstance>(GEngine, UGameInstance::StaticClass(), FName(TEXT("GameInstance")));
 	GEngine->GameInstance->CreateLocalPlayer();
 	Content::RegisterContentLoader();
+	FEngineConsole::InstallInto(*GEngine);
 	FModuleManager::Get().LoadAllRegisteredModules();
 	return GEngine;
 }

@@ -225,6 +225,7 @@ namespace
 		}
 
 		UEngine::Create();
+		FEngineConsole::InstallInto(*GEngine);
 		if (Options.bHasFps)
 		{
 			GEngine->FixedDeltaTime = static_cast<float>(1.0 / Options.Fps);

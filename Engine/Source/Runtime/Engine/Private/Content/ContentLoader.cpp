@@ -78,14 +78,17 @@ namespace
 		{
 			const FString Key(Item.key());
 			bool bKnown = Content::IsCommentKey(Key);
-			TArray<FString> Names;
 			for (const char* A : Allowed)
 			{
 				bKnown = bKnown || Item.key() == A;
-				Names.Add(FString(A));
 			}
 			if (!bKnown)
 			{
+				TArray<FString> Names;
+				for (const char* A : Allowed)
+				{
+					Names.Add(FString(A));
+				}
 				return Fail(OutError, Member(Place, Key), FString::Printf(TEXT("unknown key '%s' in %s (known: %s)"), *Key, What, *FString::Join(Names, TEXT(", "))));
 			}
 		}
@@ -362,16 +365,12 @@ namespace
 				UClass* Interface = Item.is_string() ? Content::ResolveClass(JsonString(Item), Error) : nullptr;
 				if (!Item.is_string())
 				{
-					Error = TEXT("expected an interface name");
+					Fail(OutError, Place, TEXT("expected an interface name"));
+					return nullptr;
 				}
-				else if (Interface != nullptr && !Interface->HasAnyClassFlags(CLASS_Interface))
+				if (Interface == nullptr || !Interface->HasAnyClassFlags(CLASS_Interface))
 				{
-					Error = FString::Printf(TEXT("%s is not an interface"), *Interface->GetName());
-					Interface = nullptr;
-				}
-				if (Interface == nullptr)
-				{
-					Fail(OutError, Place, Error);
+					Fail(OutError, Place, Interface ? FString::Printf(TEXT("%s is not an interface"), *Interface->GetName()) : Error);
 					return nullptr;
 				}
 				Interfaces.Add(Interface);
@@ -847,6 +846,7 @@ namespace Content
 		const FString File = Dir / TEXT("Config.json");
 		FJson Root;
 		FString Error;
+		const bool bExists = FileExists(File);
 		if (ReadJsonFile(File, Root, Error))
 		{
 			if (!Root.is_object())
@@ -869,7 +869,8 @@ namespace Content
 		}
 		Config.Error = Error;
 		Config.bLoaded = Error.IsEmpty();
-		if (!Config.bLoaded)
+		// A project without settings is told so through Error; a broken settings file is a content error.
+		if (!Config.bLoaded && bExists)
 		{
 			UE_LOG(LogContent, Error, TEXT("%s"), *Error);
 		}

@@ -1,9 +1,7 @@
 #include "Content/JsonPropertyImport.h"
-#include "Content/ContentLoader.h"
 #include "GameFramework/Actor.h"
 #include "Components/SceneComponent.h"
 #include "UObject/BlueprintClass.h"
-#include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
 #include <cfloat>
@@ -102,7 +100,7 @@ namespace
 
 	bool IsNoneValue(const FJson& Json)
 	{
-		return Json.is_null() || (Json.is_string() && (Json.get_ref<const std::string&>().empty() || FString(JsonString(Json)) == TEXT("None")));
+		return Json.is_null() || (Json.is_string() && (Json.get_ref<const std::string&>().empty() || JsonString(Json) == TEXT("None")));
 	}
 
 	FString Index(const FString& Place, size_t I)

@@ -19,7 +19,9 @@ struct FTableRowBase
 };
 
 // Rows of one structure, by name, in the order they were added (a content file's row order).
-// The table owns the rows' memory, made and freed through the row structure.
+// The table owns the rows' memory, made and freed through the row structure. The collector does
+// not look inside rows: what they reference should be assets and classes, which stay loaded,
+// never objects of a world.
 UCLASS()
 class UDataTable : public UObject
 {
