@@ -4,6 +4,7 @@
 #include "GameFramework/PlayerStart.h"
 #include "Kismet/GameplayStatics.h"
 #include "TimerManager.h"
+#include "UObject/ConstructorHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -242,4 +243,17 @@ TEST(GameFramework, OnScreenMessagesAreRecordedAndKeyedMessagesReplaced)
 	GEngine->AddOnScreenDebugMessage(10, 0.5f, FColor::Red, TEXT("keyed again"));
 	ASSERT_EQ(GEngine->ScreenMessages.Num(), 3);
 	EXPECT_STREQ(*GEngine->ScreenMessages[2].Message, "keyed again");
+}
+
+TEST(GameFramework, ClassFinderLoadsABlueprintByItsPackagePath)
+{
+	FTestWorld World;
+	ConstructorHelpers::FClassFinder<AActor> Finder(TEXT("/Game/ContentTest/BP/BP_Tester"));
+	ASSERT_TRUE(Finder.Succeeded());
+	EXPECT_EQ(Finder.Class->GetName(), FString(TEXT("BP_Tester_C")));
+	EXPECT_EQ(StaticLoadClass(AActor::StaticClass(), nullptr, TEXT("/Game/ContentTest/BP/BP_Tester")), Finder.Class.Get());
+	ConstructorHelpers::FClassFinder<APawn> WrongBase(TEXT("/Game/ContentTest/BP/BP_Tester"));
+	EXPECT_FALSE(WrongBase.Succeeded());
+	ConstructorHelpers::FClassFinder<AActor> Missing(TEXT("/Game/ContentTest/BP/BP_Nowhere"));
+	EXPECT_FALSE(Missing.Succeeded());
 }

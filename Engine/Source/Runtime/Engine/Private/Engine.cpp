@@ -1,6 +1,7 @@
 #include "Engine/Engine.h"
 #include "Console/EngineConsole.h"
 #include "Content/ContentLoader.h"
+#include "Content/JsonPropertyImport.h"
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "GameFramework/GameModeBase.h"
@@ -102,9 +103,12 @@ void UEngine::StartPlay(UWorld* World, UClass* GameModeClass, const TFunction<vo
 		const Content::FProjectConfig& Config = Content::GetProjectConfig();
 		if (!Config.GameMode.IsEmpty())
 		{
-			GameModeClass = Config.GameMode.StartsWith(TEXT("/Game/"))
-				? StaticLoadClass(AGameModeBase::StaticClass(), nullptr, *Config.GameMode)
-				: FindClassByName(Config.GameMode);
+			FString Error;
+			GameModeClass = Content::ResolveClass(Config.GameMode, Error);
+			if (GameModeClass == nullptr)
+			{
+				UE_LOG(LogEngine, Error, TEXT("The project's game mode %s: %s"), *Config.GameMode, *Error);
+			}
 		}
 	}
 	if (GameModeClass == nullptr || !GameModeClass->IsChildOf(AGameModeBase::StaticClass()))

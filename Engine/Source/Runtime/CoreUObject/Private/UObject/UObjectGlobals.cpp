@@ -181,9 +181,12 @@ UObject* StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, FS
 		FString PackageName, ObjectName;
 		SplitObjectPath(FString(Name), PackageName, ObjectName);
 		Found = FAssetLoaders::Load(PackageName, ObjectName, Error);
-		if (Found != nullptr && !ObjectName.IsEmpty() && Found->GetFName() != FName(*ObjectName))
+		const bool bNamedObject = FString(Name).Find(TEXT(".")) != INDEX_NONE;
+		if (Found != nullptr && bNamedObject && Found->GetFName() != FName(*ObjectName))
 		{
-			// The loader made the package's assets; pick the one asked for.
+			// The loader made the package's assets; pick the one asked for. A path without an
+			// object part takes the package's main asset, whatever its name (a blueprint's class
+			// is "B_C" in package "/Game/A/B").
 			Found = StaticFindObject(nullptr, nullptr, Name);
 		}
 	}
