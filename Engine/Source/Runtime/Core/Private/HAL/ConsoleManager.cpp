@@ -242,6 +242,29 @@ IConsoleManager& IConsoleManager::Get()
 	return *Manager;
 }
 
+FString IConsoleManager::NextConsoleArgument(const TCHAR*& Cursor)
+{
+	while (FChar::IsWhitespace(*Cursor))
+	{
+		++Cursor;
+	}
+	FString Word;
+	bool bInQuotes = false;
+	while (*Cursor != '\0' && (bInQuotes || !FChar::IsWhitespace(*Cursor)))
+	{
+		if (*Cursor == '"')
+		{
+			bInQuotes = !bInQuotes;
+		}
+		else
+		{
+			Word.AppendChar(*Cursor);
+		}
+		++Cursor;
+	}
+	return Word;
+}
+
 TArray<FString> IConsoleManager::SplitConsoleArguments(const TCHAR* Input)
 {
 	TArray<FString> Args;
@@ -256,21 +279,7 @@ TArray<FString> IConsoleManager::SplitConsoleArguments(const TCHAR* Input)
 		{
 			break;
 		}
-		FString Word;
-		bool bInQuotes = false;
-		while (*Cursor != '\0' && (bInQuotes || !FChar::IsWhitespace(*Cursor)))
-		{
-			if (*Cursor == '"')
-			{
-				bInQuotes = !bInQuotes;
-			}
-			else
-			{
-				Word.AppendChar(*Cursor);
-			}
-			++Cursor;
-		}
-		Args.Add(MoveTemp(Word));
+		Args.Add(NextConsoleArgument(Cursor));
 	}
 	return Args;
 }

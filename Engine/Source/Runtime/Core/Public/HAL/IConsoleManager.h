@@ -94,4 +94,6 @@ public:
 	// Splits a line as ProcessUserConsoleInput does: whitespace-separated words, a double-quoted
 	// part kept together without its quotes ("say \"hello there\"" gives say, hello there).
 	static TArray<FString> SplitConsoleArguments(const TCHAR* Input);
+	// Reads the next argument (double quotes group words and are dropped) and moves past it.
+	static FString NextConsoleArgument(const TCHAR*& Cursor);
 };

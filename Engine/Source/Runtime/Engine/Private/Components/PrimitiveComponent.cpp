@@ -40,6 +40,20 @@ const FCollisionProfile* FCollisionProfile::Find(FName Name)
 	return (Found != Profiles().end() && Found->second.Name == Name) ? &Found->second : nullptr;
 }
 
+namespace
+{
+	FRecordedPhysicsCall MakeCall(const TCHAR* Call, const FVector& Vector = FVector::ZeroVector, FName Bone = NAME_None, bool bFlag = false, int32 Value = 0)
+	{
+		FRecordedPhysicsCall Recorded;
+		Recorded.Call = Call;
+		Recorded.Vector = Vector;
+		Recorded.Bone = Bone;
+		Recorded.bFlag = bFlag;
+		Recorded.Value = Value;
+		return Recorded;
+	}
+}
+
 UPrimitiveComponent::UPrimitiveComponent()
 {
 	ChannelResponses.Init(uint8(ECR_Block), int32(ECC_MAX));
@@ -48,10 +62,7 @@ UPrimitiveComponent::UPrimitiveComponent()
 void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
 {
 	CollisionEnabled = NewType;
-	FRecordedPhysicsCall Call;
-	Call.Call = TEXT("SetCollisionEnabled");
-	Call.Value = int32(NewType);
-	RecordedPhysicsCalls.Add(Call);
+	RecordedPhysicsCalls.Add(MakeCall(TEXT("SetCollisionEnabled"), FVector::ZeroVector, NAME_None, false, int32(NewType)));
 }
 
 ECollisionEnabled::Type UPrimitiveComponent::GetCollisionEnabled() const
@@ -115,38 +126,20 @@ bool UPrimitiveComponent::IsQueryCollisionEnabled() const
 void UPrimitiveComponent::SetSimulatePhysics(bool bSimulate)
 {
 	bSimulatePhysics = bSimulate;
-	FRecordedPhysicsCall Call;
-	Call.Call = TEXT("SetSimulatePhysics");
-	Call.bFlag = bSimulate;
-	RecordedPhysicsCalls.Add(Call);
+	RecordedPhysicsCalls.Add(MakeCall(TEXT("SetSimulatePhysics"), FVector::ZeroVector, NAME_None, bSimulate));
 }
 
 void UPrimitiveComponent::AddImpulse(FVector Impulse, FName BoneName, bool bVelChange)
 {
-	FRecordedPhysicsCall Call;
-	Call.Call = TEXT("AddImpulse");
-	Call.Vector = Impulse;
-	Call.Bone = BoneName;
-	Call.bFlag = bVelChange;
-	RecordedPhysicsCalls.Add(Call);
+	RecordedPhysicsCalls.Add(MakeCall(TEXT("AddImpulse"), Impulse, BoneName, bVelChange));
 }
 
 void UPrimitiveComponent::AddForce(FVector Force, FName BoneName, bool bAccelChange)
 {
-	FRecordedPhysicsCall Call;
-	Call.Call = TEXT("AddForce");
-	Call.Vector = Force;
-	Call.Bone = BoneName;
-	Call.bFlag = bAccelChange;
-	RecordedPhysicsCalls.Add(Call);
+	RecordedPhysicsCalls.Add(MakeCall(TEXT("AddForce"), Force, BoneName, bAccelChange));
 }
 
 void UPrimitiveComponent::SetPhysicsLinearVelocity(FVector NewVel, bool bAddToCurrent, FName BoneName)
 {
-	FRecordedPhysicsCall Call;
-	Call.Call = TEXT("SetPhysicsLinearVelocity");
-	Call.Vector = NewVel;
-	Call.Bone = BoneName;
-	Call.bFlag = bAddToCurrent;
-	RecordedPhysicsCalls.Add(Call);
+	RecordedPhysicsCalls.Add(MakeCall(TEXT("SetPhysicsLinearVelocity"), NewVel, BoneName, bAddToCurrent));
 }

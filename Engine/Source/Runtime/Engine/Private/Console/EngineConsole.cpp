@@ -30,29 +30,7 @@ namespace
 		return Dumper;
 	}
 
-	// Reads the next word (double quotes group words and are dropped) and moves past it.
-	FString NextWord(const TCHAR*& Cursor)
-	{
-		while (FChar::IsWhitespace(*Cursor))
-		{
-			++Cursor;
-		}
-		FString Word;
-		bool bInQuotes = false;
-		while (*Cursor != '\0' && (bInQuotes || !FChar::IsWhitespace(*Cursor)))
-		{
-			if (*Cursor == '"')
-			{
-				bInQuotes = !bInQuotes;
-			}
-			else
-			{
-				Word.AppendChar(*Cursor);
-			}
-			++Cursor;
-		}
-		return Word;
-	}
+	FString NextWord(const TCHAR*& Cursor) { return IConsoleManager::NextConsoleArgument(Cursor); }
 
 	FString RestOf(const TCHAR* Cursor) { return FString(Cursor).TrimStartAndEnd(); }
 
@@ -134,6 +112,18 @@ namespace
 		}
 		C.Err.Logf(TEXT("Error: %s has no property '%s'"), *Class->GetName(), *Path);
 		return false;
+	}
+
+	// The class named for getall/set, when it has the property path; otherwise says why and gives null.
+	UClass* FindClassWithProperty(FConsoleContext& C, const FString& ClassName, const FString& Path)
+	{
+		UClass* Class = FindClassForConsole(ClassName);
+		if (Class == nullptr)
+		{
+			C.Err.Logf(TEXT("Error: unknown class '%s'"), *ClassName);
+			return nullptr;
+		}
+		return CheckPropertyPath(C, Class, Path) ? Class : nullptr;
 	}
 
 	// The live objects of the class, class default objects left out, in object-array order.
@@ -259,13 +249,8 @@ namespace
 			PrintUsage(C);
 			return;
 		}
-		UClass* Class = FindClassForConsole(ClassName);
+		UClass* Class = FindClassWithProperty(C, ClassName, Path);
 		if (Class == nullptr)
-		{
-			C.Err.Logf(TEXT("Error: unknown class '%s'"), *ClassName);
-			return;
-		}
-		if (!CheckPropertyPath(C, Class, Path))
 		{
 			return;
 		}
@@ -300,13 +285,8 @@ namespace
 			PrintUsage(C);
 			return;
 		}
-		UClass* Class = FindClassForConsole(ClassName);
+		UClass* Class = FindClassWithProperty(C, ClassName, Path);
 		if (Class == nullptr)
-		{
-			C.Err.Logf(TEXT("Error: unknown class '%s'"), *ClassName);
-			return;
-		}
-		if (!CheckPropertyPath(C, Class, Path))
 		{
 			return;
 		}
