@@ -5,6 +5,9 @@
 #include "GameFramework/Character.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
+#include "Sound/SoundBase.h"
+#include "Sound/SoundAttenuation.h"
+#include "Sound/SoundConcurrency.h"
 
 static UWorld* WorldOf(const UObject* WorldContextObject)
 {
@@ -198,4 +201,62 @@ AActor* UGameplayStatics::FinishSpawningActor(AActor* Actor, const FTransform& S
 		}
 	}
 	return Actor;
+}
+
+DEFINE_LOG_CATEGORY_STATIC(LogAudio, Log, All);
+
+namespace
+{
+	void RecordSound(const UObject* WorldContextObject, USoundBase* Sound, FRecordedSound&& Record)
+	{
+		UWorld* World = WorldOf(WorldContextObject);
+		if (World == nullptr || Sound == nullptr)
+		{
+			return;
+		}
+		Record.Sound = Sound;
+		Record.SoundPath = Sound->GetPathName();
+		Record.WorldTime = World->GetTimeSeconds();
+		Record.FrameNumber = World->GetFrameNumber();
+		UE_LOG(LogAudio, Verbose, TEXT("Playing %s"), *Record.SoundPath);
+		World->RecordSound(Record);
+	}
+}
+
+void UGameplayStatics::PlaySoundAtLocation(const UObject* WorldContextObject, USoundBase* Sound, FVector Location, FRotator Rotation,
+	float VolumeMultiplier, float PitchMultiplier, float StartTime, USoundAttenuation* AttenuationSettings,
+	USoundConcurrency* ConcurrencySettings, const AActor* OwningActor, const UInitialActiveSoundParams* InitialParams)
+{
+	FRecordedSound Record;
+	Record.Location = Location;
+	Record.Rotation = Rotation;
+	Record.VolumeMultiplier = VolumeMultiplier;
+	Record.PitchMultiplier = PitchMultiplier;
+	Record.StartTime = StartTime;
+	Record.Attenuation = AttenuationSettings;
+	Record.Concurrency = ConcurrencySettings;
+	Record.OwningActor = const_cast<AActor*>(OwningActor);
+	RecordSound(WorldContextObject, Sound, MoveTemp(Record));
+}
+
+void UGameplayStatics::PlaySoundAtLocation(const UObject* WorldContextObject, USoundBase* Sound, FVector Location, float VolumeMultiplier,
+	float PitchMultiplier, float StartTime, USoundAttenuation* AttenuationSettings, USoundConcurrency* ConcurrencySettings,
+	const UInitialActiveSoundParams* InitialParams)
+{
+	PlaySoundAtLocation(WorldContextObject, Sound, Location, FRotator::ZeroRotator, VolumeMultiplier, PitchMultiplier, StartTime,
+		AttenuationSettings, ConcurrencySettings, nullptr, InitialParams);
+}
+
+void UGameplayStatics::PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound, float VolumeMultiplier, float PitchMultiplier,
+	float StartTime, USoundConcurrency* ConcurrencySettings, const AActor* OwningActor, bool bIsUISound)
+{
+	FRecordedSound Record;
+	Record.bIs2D = true;
+	Record.bIsUISound = bIsUISound;
+	Record.VolumeMultiplier = VolumeMultiplier;
+	Record.PitchMultiplier = PitchMultiplier;
+	Record.StartTime = StartTime;
+	Record.Concurrency = ConcurrencySettings;
+	Record.OwningActor = const_cast<AActor*>(OwningActor);
+	RecordSound(WorldContextObject, Sound, MoveTemp(Record));
 }

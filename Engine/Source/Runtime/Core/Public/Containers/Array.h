@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 // TArray: the engine's dynamic array, a thin layer over std::vector with int32 indices,
 // checked element access and the search/removal helpers game code expects.
 
@@ -689,7 +691,9 @@ public:
 		return TIndexedContainerIterator<const TArray, const T>(*this);
 	}
 
+	// Only for elements that compare, so that reflection can tell arrays that do not.
 	friend bool operator==(const TArray& A, const TArray& B)
+		requires requires(const T& X) { { X == X } -> std::convertible_to<bool>; }
 	{
 		if (A.Num() != B.Num())
 		{

@@ -1,5 +1,6 @@
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/Actor.h"
+#include "Collision/CollisionGeometry.h"
 
 #include <unordered_map>
 
@@ -142,4 +143,25 @@ void UPrimitiveComponent::AddForce(FVector Force, FName BoneName, bool bAccelCha
 void UPrimitiveComponent::SetPhysicsLinearVelocity(FVector NewVel, bool bAddToCurrent, FName BoneName)
 {
 	RecordedPhysicsCalls.Add(MakeCall(TEXT("SetPhysicsLinearVelocity"), NewVel, BoneName, bAddToCurrent));
+}
+
+FCollisionShape UPrimitiveComponent::GetCollisionShape(float Inflation) const
+{
+	return FCollisionShape();
+}
+
+bool UPrimitiveComponent::OverlapComponent(const FVector& Pos, const FQuat& Rot, const FCollisionShape& CollisionShape) const
+{
+	const FCollisionShape Own = GetCollisionShape();
+	if (Own.IsLine())
+	{
+		return false;
+	}
+	const FTransform T = GetComponentTransform();
+	return CollisionGeometry::Overlap({Own, T.GetLocation(), T.GetRotation()}, {CollisionShape, Pos, Rot});
+}
+
+bool UPrimitiveComponent::BlocksSpawnAt(const FVector& Point, float Radius) const
+{
+	return GetCollisionResponseToChannel(ECC_Pawn) == ECR_Block && OverlapComponent(Point, FQuat::Identity, FCollisionShape::MakeSphere(Radius));
 }

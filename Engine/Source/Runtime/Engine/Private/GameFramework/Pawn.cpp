@@ -1,5 +1,4 @@
 #include "GameFramework/Pawn.h"
-#include "GameFramework/Character.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/PlayerController.h"
 #include "Components/InputComponent.h"
@@ -90,8 +89,4 @@ void APawn::AddControllerRollInput(float Val)
 	{
 		PC->AddRollInput(Val);
 	}
-}
-
-ACharacter::ACharacter()
-{
 }

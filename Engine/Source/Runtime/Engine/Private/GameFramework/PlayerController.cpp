@@ -176,7 +176,71 @@ void APlayerController::GetPlayerViewPoint(FVector& OutLocation, FRotator& OutRo
 	OutRotation = GetControlRotation();
 }
 
+void APlayerController::PostInitializeComponents()
+{
+	AController::PostInitializeComponents();
+	SpawnPlayerCameraManager();
+}
+
+void APlayerController::SpawnPlayerCameraManager()
+{
+	UWorld* World = GetWorld();
+	if (World == nullptr || PlayerCameraManager)
+	{
+		return;
+	}
+	UClass* Class = PlayerCameraManagerClass.Get() ? PlayerCameraManagerClass.Get() : APlayerCameraManager::StaticClass();
+	FActorSpawnParameters Params;
+	Params.Owner = this;
+	Params.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+	PlayerCameraManager = World->SpawnActor<APlayerCameraManager>(Class, FVector::ZeroVector, FRotator::ZeroRotator, Params);
+	if (!PlayerCameraManager)
+	{
+		return;
+	}
+	PlayerCameraManager->InitializeFor(this);
+	TWeakObjectPtr<APlayerCameraManager> Manager = PlayerCameraManager.Get();
+	World->AddCameraStep([Manager](float DeltaSeconds) {
+		APlayerCameraManager* M = Manager.Get();
+		if (M == nullptr)
+		{
+			return false;
+		}
+		M->UpdateCamera(DeltaSeconds);
+		return true;
+	});
+}
+
+void APlayerController::SetViewTargetWithBlend(AActor* NewViewTarget, float BlendTime, EViewTargetBlendFunction BlendFunc, float BlendExp, bool bLockOutgoing)
+{
+	FViewTargetTransitionParams Params;
+	Params.BlendTime = BlendTime;
+	Params.BlendFunction = BlendFunc;
+	Params.BlendExp = BlendExp;
+	Params.bLockOutgoing = bLockOutgoing;
+	SetViewTarget(NewViewTarget, Params);
+}
+
+void APlayerController::SetViewTarget(AActor* NewViewTarget, FViewTargetTransitionParams TransitionParams)
+{
+	if (PlayerCameraManager)
+	{
+		PlayerCameraManager->SetViewTarget(NewViewTarget, TransitionParams);
+	}
+}
+
+AActor* APlayerController::GetViewTarget() const
+{
+	AActor* Target = PlayerCameraManager ? PlayerCameraManager->GetViewTarget() : nullptr;
+	return Target ? Target : const_cast<APlayerController*>(this);
+}
+
 void APlayerController::OnPossess(APawn* InPawn)
 {
 	AController::OnPossess(InPawn);
+	// The view follows the pawn the player takes over.
+	if (GetPawn() == InPawn)
+	{
+		SetViewTarget(InPawn);
+	}
 }

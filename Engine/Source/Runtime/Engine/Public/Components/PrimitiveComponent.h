@@ -2,6 +2,8 @@
 
 #include "CoreMinimal.h"
 #include "Components/SceneComponent.h"
+#include "CollisionShape.h"
+#include "PhysicalMaterials/PhysicalMaterial.h"
 #include "PrimitiveComponent.generated.h"
 
 class UPrimitiveComponent;
@@ -64,8 +66,23 @@ public:
 	const TArray<FRecordedPhysicsCall>& GetRecordedPhysicsCalls() const { return RecordedPhysicsCalls; }
 
 	// Whether this primitive, where it stands, blocks a new actor whose root would be a sphere
-	// of the radius at the point. Shapes answer; a primitive without a shape never blocks.
-	virtual bool BlocksSpawnAt(const FVector& Point, float Radius) const { return false; }
+	// of the radius at the point: its shape overlaps the sphere and it blocks pawns. A primitive
+	// without a shape never blocks.
+	virtual bool BlocksSpawnAt(const FVector& Point, float Radius) const;
+
+	// Simple collision: the component's shape in world scale, centred on the component and
+	// turned with it. A line means no shape of its own: queries pass through the component.
+	virtual FCollisionShape GetCollisionShape(float Inflation = 0.0f) const;
+	bool HasCollisionShape() const { return !GetCollisionShape().IsLine(); }
+	// Whether the shape placed at Pos, turned by Rot, overlaps this component's shape (its
+	// collision settings aside).
+	bool OverlapComponent(const FVector& Pos, const FQuat& Rot, const FCollisionShape& CollisionShape) const;
+
+	// The surface a trace reports when it hits this component.
+	UPROPERTY(EditAnywhere)
+	TObjectPtr<UPhysicalMaterial> PhysMaterialOverride;
+	void SetPhysMaterialOverride(UPhysicalMaterial* NewPhysMaterial) { PhysMaterialOverride = NewPhysMaterial; }
+	UPhysicalMaterial* GetPhysicalMaterial() const { return PhysMaterialOverride; }
 
 	void SetCastShadow(bool) {}
 	void SetRenderCustomDepth(bool) {}

@@ -5,6 +5,8 @@
 #include "UObject/Casts.h"
 #include "Engine/EngineTypes.h"
 #include "GameFramework/Actor.h"
+#include "Engine/CollisionQueryParams.h"
+#include "Sound/RecordedSound.h"
 #include "World.generated.h"
 
 class ULevel;
@@ -172,7 +174,45 @@ public:
 
 	int32 GetFrameNumber() const { return FrameNumber; }
 
+	// Collision queries. They meet the simple shapes of the primitives of live actors (spheres,
+	// capsules, boxes; a primitive without a shape is never met) whose query collision is on and
+	// that the params do not ignore; actors are taken in spawn order and an actor's components in
+	// creation order, so equal results come in that order. A trace by channel is blocked by a
+	// primitive as far as both the primitive's response to the channel and the query's response
+	// to the primitive's object type allow (the weaker wins). A query that starts touching a shape
+	// meets it at distance 0, bStartPenetrating set. Sweeps move a sphere; a box or capsule sweeps
+	// as the sphere that holds it. On a miss the hit result is reset (keeping the trace ends).
+	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	// Every overlapping primitive met before the first blocking one, nearest first, then that one.
+	// True when a blocking primitive was met.
+	bool LineTraceMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	// The nearest primitive of one of the object types.
+	bool LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FCollisionObjectQueryParams& ObjectQueryParams,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	// Every primitive of one of the object types that the shape overlaps. True when any.
+	bool OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	// Every primitive that overlaps or blocks the channel and that the shape overlaps. True when
+	// one of them blocks.
+	bool OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+
+	// Sounds played in this world, in the order they were played (UGameplayStatics::PlaySound*).
+	void RecordSound(const FRecordedSound& Sound) { RecordedSounds.Add(Sound); }
+	const TArray<FRecordedSound>& GetRecordedSounds() const { return RecordedSounds; }
+	void ClearRecordedSounds() { RecordedSounds.Reset(); }
+
 private:
+	TArray<FRecordedSound> RecordedSounds;
+
 	UPROPERTY()
 	TObjectPtr<ULevel> PersistentLevel;
 	UPROPERTY()

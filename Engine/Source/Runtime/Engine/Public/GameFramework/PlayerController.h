@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/Controller.h"
+#include "Camera/PlayerCameraManager.h"
 #include "PlayerController.generated.h"
 
 class ULocalPlayer;
@@ -117,6 +118,21 @@ public:
 	bool ProcessConsoleExec(const TCHAR* Cmd, FOutputDevice& Ar, UObject* Executor);
 
 	void GetPlayerViewPoint(FVector& OutLocation, FRotator& OutRotation) const;
+
+	// The view: the camera manager spawned with the controller, updated at the camera step.
+	UPROPERTY()
+	TObjectPtr<APlayerCameraManager> PlayerCameraManager;
+	UPROPERTY(EditAnywhere)
+	TSubclassOf<APlayerCameraManager> PlayerCameraManagerClass;
+
+	void PostInitializeComponents() override;
+	virtual void SpawnPlayerCameraManager();
+	// Blends the view to NewViewTarget (none: this controller) over BlendTime seconds; zero cuts.
+	UFUNCTION(BlueprintCallable)
+	virtual void SetViewTargetWithBlend(AActor* NewViewTarget, float BlendTime = 0.0f, EViewTargetBlendFunction BlendFunc = VTBlend_Linear, float BlendExp = 0.0f, bool bLockOutgoing = false);
+	virtual void SetViewTarget(AActor* NewViewTarget, FViewTargetTransitionParams TransitionParams = FViewTargetTransitionParams());
+	// The actor the view is (or is being blended to) seen from.
+	AActor* GetViewTarget() const;
 
 protected:
 	void OnPossess(APawn* InPawn) override;

@@ -10,9 +10,14 @@ class AActor;
 class APawn;
 class ACharacter;
 class APlayerController;
+class APlayerCameraManager;
 class AGameModeBase;
 class UGameInstance;
 class UWorld;
+class USoundBase;
+class USoundAttenuation;
+class USoundConcurrency;
+class UInitialActiveSoundParams;
 
 // The game framework reached from any object of a world: player 0, actors by class, time,
 // levels. Every function tolerates a null or worldless context and answers none.
@@ -28,6 +33,9 @@ public:
 	static APawn* GetPlayerPawn(const UObject* WorldContextObject, int32 PlayerIndex);
 	UFUNCTION(BlueprintPure)
 	static ACharacter* GetPlayerCharacter(const UObject* WorldContextObject, int32 PlayerIndex);
+	// The camera manager of the player's controller, or none.
+	UFUNCTION(BlueprintPure)
+	static APlayerCameraManager* GetPlayerCameraManager(const UObject* WorldContextObject, int32 PlayerIndex);
 	UFUNCTION(BlueprintPure)
 	static AGameModeBase* GetGameMode(const UObject* WorldContextObject);
 	UFUNCTION(BlueprintPure)
@@ -69,4 +77,15 @@ public:
 	static AActor* BeginDeferredActorSpawnFromClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass, const FTransform& SpawnTransform,
 		uint8 CollisionHandlingOverride = 0, AActor* Owner = nullptr);
 	static AActor* FinishSpawningActor(AActor* Actor, const FTransform& SpawnTransform);
+
+	// Sounds. Nothing is heard: each sound played is recorded in the context's world
+	// (UWorld::GetRecordedSounds). A null sound or a context without a world plays nothing.
+	static void PlaySoundAtLocation(const UObject* WorldContextObject, USoundBase* Sound, FVector Location, FRotator Rotation,
+		float VolumeMultiplier = 1.0f, float PitchMultiplier = 1.0f, float StartTime = 0.0f, USoundAttenuation* AttenuationSettings = nullptr,
+		USoundConcurrency* ConcurrencySettings = nullptr, const AActor* OwningActor = nullptr, const UInitialActiveSoundParams* InitialParams = nullptr);
+	static void PlaySoundAtLocation(const UObject* WorldContextObject, USoundBase* Sound, FVector Location, float VolumeMultiplier = 1.0f,
+		float PitchMultiplier = 1.0f, float StartTime = 0.0f, USoundAttenuation* AttenuationSettings = nullptr,
+		USoundConcurrency* ConcurrencySettings = nullptr, const UInitialActiveSoundParams* InitialParams = nullptr);
+	static void PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound, float VolumeMultiplier = 1.0f, float PitchMultiplier = 1.0f,
+		float StartTime = 0.0f, USoundConcurrency* ConcurrencySettings = nullptr, const AActor* OwningActor = nullptr, bool bIsUISound = true);
 };

@@ -1,0 +1,18 @@
+#include "Construction/ConstructionComponent.h"
+
+UConstructionComponent::UConstructionComponent()
+{
+	PrimaryComponentTick.bCanEverTick = true;
+}
+
+void UConstructionComponent::ActivateConstructionMode()
+{
+}
+
+void UConstructionComponent::DeactivateConstructionMode()
+{
+}
+
+void UConstructionComponent::BuildMontageBlendedOutDelegate(UAnimMontage* animMontage, bool bInterrupted)
+{
+}

@@ -1,0 +1,82 @@
+#include "TestWorld.h"
+#include "Animation/AnimInstance.h"
+#include "Animation/AnimMontage.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Engine/SkeletalMesh.h"
+#include "GameFramework/Character.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+	UAnimMontage* MakeMontage(float Length)
+	{
+		UAnimMontage* Montage = NewObject<UAnimMontage>();
+		Montage->SequenceLength = Length;
+		return Montage;
+	}
+
+	ACharacter* PlaceAnimatedCharacter(FTestWorld& World)
+	{
+		ACharacter* Character = World.Place<ACharacter>();
+		Character->GetMesh()->AnimClass = UAnimInstance::StaticClass();
+		World.StartPlay();
+		return Character;
+	}
+}
+
+TEST(Animation, SocketsOfTheMeshAssetFollowTheComponent)
+{
+	FTestWorld World;
+	ACharacter* Character = World.Place<ACharacter>(ACharacter::StaticClass(), FVector(100, 0, 0), FRotator(0, 90, 0));
+	USkeletalMesh* Asset = NewObject<USkeletalMesh>();
+	Asset->AddSocket(FName(TEXT("hand_r")), FVector(10, 0, 50));
+	USkeletalMeshComponent* Mesh = Character->GetMesh();
+	Mesh->SetSkeletalMesh(Asset);
+	EXPECT_TRUE(Mesh->DoesSocketExist(FName(TEXT("hand_r"))));
+	// Turned by the actor's yaw: the socket's forward offset points along +Y.
+	EXPECT_TRUE(Mesh->GetSocketLocation(FName(TEXT("hand_r"))).Equals(FVector(100, 10, 50), 1e-6));
+	// A socket the mesh does not have answers with the component itself.
+	EXPECT_TRUE(Mesh->GetSocketLocation(FName(TEXT("nope"))).Equals(FVector(100, 0, 0), 1e-6));
+	EXPECT_TRUE(Mesh->GetSocketLocation(NAME_None).Equals(FVector(100, 0, 0), 1e-6));
+}
+
+TEST(Animation, AMontageAdvancesWithTheMeshAndStopsAtItsEnd)
+{
+	FTestWorld World;
+	ACharacter* Character = PlaceAnimatedCharacter(World);
+	UAnimInstance* Anim = Character->GetMesh()->GetAnimInstance();
+	ASSERT_NE(Anim, nullptr);
+	EXPECT_EQ(Anim->GetOwningActor(), Character);
+	EXPECT_EQ(World.Place<ACharacter>()->GetMesh()->GetAnimInstance(), nullptr) << "no animation class, no instance";
+
+	UAnimMontage* Montage = MakeMontage(1.0f);
+	TArray<FString> Log;
+	EXPECT_EQ(Anim->Montage_Play(Montage, 2.0f), 1.0f);
+	FOnMontageBlendingOutStarted BlendingOut;
+	BlendingOut.BindLambda([&Log](UAnimMontage*, bool bInterrupted) { Log.Add(bInterrupted ? TEXT("interrupted") : TEXT("finished")); });
+	Anim->Montage_SetBlendingOutDelegate(BlendingOut, Montage);
+
+	World.DeltaSeconds = 0.1f;
+	World.Tick(2);
+	EXPECT_NEAR(Anim->Montage_GetPosition(Montage), 0.4f, 1e-5);
+	EXPECT_TRUE(Anim->Montage_IsPlaying(Montage));
+	World.Tick(3);
+	EXPECT_FALSE(Anim->Montage_IsPlaying(nullptr));
+	ASSERT_EQ(Log.Num(), 1);
+	EXPECT_EQ(Log[0], FString(TEXT("finished")));
+
+	// Playing over a montage interrupts it; the return value follows the requested kind.
+	UAnimMontage* Other = MakeMontage(3.0f);
+	EXPECT_EQ(Character->PlayAnimMontage(Montage), 1.0f);
+	Anim->Montage_SetBlendingOutDelegate(BlendingOut);
+	EXPECT_EQ(Anim->Montage_Play(Other, 2.0f, EMontagePlayReturnType::Duration), 1.5f);
+	EXPECT_EQ(Log.Last(), FString(TEXT("interrupted")));
+	EXPECT_EQ(Anim->GetCurrentActiveMontage(), Other);
+	EXPECT_EQ(Anim->Montage_Play(nullptr), 0.0f);
+	EXPECT_EQ(Anim->Montage_Play(MakeMontage(0.0f)), 0.0f);
+	EXPECT_EQ(Anim->Montage_Play(Other, 0.0f), 0.0f);
+	EXPECT_EQ(Anim->GetCurrentActiveMontage(), Other) << "a refused play stops nothing";
+	Character->StopAnimMontage();
+	EXPECT_EQ(Character->GetCurrentMontage(), nullptr);
+}
