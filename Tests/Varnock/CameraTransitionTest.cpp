@@ -152,6 +152,16 @@ namespace
 		EXPECT_EQ(PC->GetPawn(), Turret) << "the stored pawn and flag stay set";
 	}
 
+	TEST_F(CameraTransitionTest, EveryTimedEndGivesInputBackOnceEvenAfterAViewTransition)
+	{
+		PC->SetIgnoreMoveInput(true);
+		PC->SetIgnoreLookInput(true);
+		Transition->DoTransition(Camera, 0.5f);
+		World.Tick(60);
+		EXPECT_FALSE(PC->IsMoveInputIgnored()) << "the end steps release input as they always do";
+		EXPECT_FALSE(PC->IsLookInputIgnored());
+	}
+
 	TEST(CameraTransition, WithoutAPlayerNothingHappens)
 	{
 		FTestWorld Empty;

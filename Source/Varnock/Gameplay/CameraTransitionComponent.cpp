@@ -71,13 +71,12 @@ void UCameraTransitionComponent::EndTransition()
 			Controller->Possess(TransitionPawn.Get());
 		}
 	}
+	// Input is given back once at the end of every timed transition, also one that DoTransition
+	// started and that ignored nothing (the controller's counters do not go below zero).
 	if (APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0))
 	{
-		if (bHoldingInput)
-		{
-			Controller->SetIgnoreLookInput(false);
-			Controller->SetIgnoreMoveInput(false);
-		}
+		Controller->SetIgnoreLookInput(false);
+		Controller->SetIgnoreMoveInput(false);
 	}
 	bHoldingInput = false;
 	OnTransitionEnd.Broadcast();

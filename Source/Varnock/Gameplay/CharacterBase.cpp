@@ -1,4 +1,5 @@
 #include "Gameplay/CharacterBase.h"
+#include "Gameplay/Enemy.h"
 #include "Engine/World.h"
 #include "Kismet/GameplayStatics.h"
 #include "Kismet/KismetSystemLibrary.h"
@@ -82,9 +83,7 @@ void ACharacterBase::StartAttackEvent_Implementation()
 
 UClass* ACharacterBase::GetEnemyClass()
 {
-	// Found by its registered name: the enemy class is built on this one and may not be part of
-	// every build of the game module yet.
-	return FindObject<UClass>(nullptr, TEXT("/Script/Varnock.Enemy"));
+	return AEnemy::StaticClass();
 }
 
 void ACharacterBase::HitDetect_Implementation(FName socketSource, float radius, bool bDrawHitZone)

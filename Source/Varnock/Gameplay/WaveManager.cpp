@@ -1,15 +1,222 @@
 #include "Gameplay/WaveManager.h"
+#include "Engine/World.h"
+#include "TimerManager.h"
+#include "HAL/IConsoleManager.h"
 
 AWaveManager::AWaveManager()
 {
 	PrimaryActorTick.bCanEverTick = true;
 }
 
-// The waves themselves come with the spawners.
+void AWaveManager::BeginPlay()
+{
+	Super::BeginPlay();
+	AllEnemyActiv.Reserve(MaxAIActivated);
+	EnemyPendingDelete.Reserve(MaxAIActivated / 3);
+	Spawners.Reserve(InactiveSpawners.Num());
+	PendingInactiveSpawners.Reserve(InactiveSpawners.Num());
+	for (int32 i = 0; i < InactiveSpawners.Num(); ++i)
+	{
+		PendingInactiveSpawners.Add(nullptr);
+		Spawners.Add(nullptr);
+	}
+	KillWaveCommand = IConsoleManager::Get().RegisterConsoleCommand(TEXT("KillWave"), TEXT("Kills all the enemies of the wave"),
+		FConsoleCommandDelegate::CreateLambda([this]() { KillWave(); }), ECVF_Default);
+}
+
+void AWaveManager::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	// Only the command this manager registered: another manager may hold the name.
+	if (KillWaveCommand)
+	{
+		IConsoleManager::Get().UnregisterConsoleObject(KillWaveCommand);
+		KillWaveCommand = nullptr;
+	}
+	Super::EndPlay(EndPlayReason);
+}
+
 void AWaveManager::ActivateSpawner()
 {
+	++CurrentWave;
+	OnWaveStarted.Broadcast();
+	StartWave();
+	ActivateAiSlots();
+}
+
+void AWaveManager::StartWave()
+{
+	const FDataWave* Row = DataWave ? DataWave->FindRow<FDataWave>(FName(FString::Printf(TEXT("%d"), int32(CurrentWave))), FString(), false) : nullptr;
+	if (Row == nullptr)
+	{
+		return;
+	}
+
+	Spawners = InactiveSpawners;
+	for (ASpawner*& Slot : InactiveSpawners)
+	{
+		Slot = nullptr;
+	}
+
+	const TArray<FSpawnerDatas>& Shares = Row->EnemyDatas.EnemyPerSpawners;
+	for (int32 i = 0; i < Spawners.Num() && i < Shares.Num(); ++i)
+	{
+		ASpawner* Spawner = Spawners[i];
+		if (Spawner == nullptr)
+		{
+			continue;
+		}
+		const FSpawnerDatas& Share = Shares[i];
+		LeftEnemyToSpawn += uint8(Share.TotalToSpawnClassic + Share.TotalToSpawnSprint + Share.TotalToSpawnDistance);
+		Spawner->SetupSpawner(Share);
+		Spawner->OnSpawnerDeactivatedEvent.AddUniqueDynamic(this, &AWaveManager::FreeActiveSpawnerSlot);
+	}
+
+	// Mortar enemies come on top of the cap and of the count left to spawn.
+	const TArray<bool>& Mortars = Row->EnemyDatas.Mortars;
+	for (int32 i = 0; i < MortarsSpawner.Num() && i < Mortars.Num(); ++i)
+	{
+		if (Mortars[i] && MortarsSpawner[i] != nullptr)
+		{
+			if (AEnemy* Mortar = MortarsSpawner[i]->Spawn())
+			{
+				Track(Mortar);
+			}
+		}
+	}
+}
+
+void AWaveManager::ActivateAiSlots()
+{
+	bIsSpawning = true;
+
+	if (AllEnemyActiv.Num() < int32(MaxAIActivated))
+	{
+		// At most one enemy per armed spawner; a spawner that cannot spawn is asked again next pass.
+		for (ASpawner* Spawner : TArray<ASpawner*>(Spawners))
+		{
+			if (Spawner == nullptr)
+			{
+				continue;
+			}
+			if (AllEnemyActiv.Num() >= int32(MaxAIActivated) || LeftEnemyToSpawn == 0)
+			{
+				break;
+			}
+			if (AEnemy* Enemy = Spawner->SpawnEnemy())
+			{
+				Track(Enemy);
+				--LeftEnemyToSpawn;
+			}
+		}
+		PutBackFinishedSpawners();
+	}
+
+	if (LeftEnemyToSpawn == 0)
+	{
+		// Spawners that were never asked (an empty share, a slot past the row's shares) are still
+		// armed: put them back too, or no later wave would arm them again.
+		PutBackArmedSpawners();
+		bIsSpawning = false;
+		return;
+	}
+
+	GetWorldTimerManager().SetTimer(SpawnTimerHandle, this, &AWaveManager::ActivateAiSlots, SpawnTimer, false);
+}
+
+void AWaveManager::Track(AEnemy* Enemy)
+{
+	Enemy->OnDeathDelegate.AddUniqueDynamic(this, &AWaveManager::FreeActiveAiSlot);
+	AllEnemyActiv.Add(Enemy);
+}
+
+void AWaveManager::PutBackFinishedSpawners()
+{
+	for (int32 i = PendingInactiveSpawners.Num() - 1; i >= 0; --i)
+	{
+		if (ASpawner* Finished = PendingInactiveSpawners[i])
+		{
+			if (Spawners.IsValidIndex(i))
+			{
+				Spawners[i] = nullptr;
+			}
+			if (InactiveSpawners.IsValidIndex(i))
+			{
+				InactiveSpawners[i] = Finished;
+			}
+			PendingInactiveSpawners[i] = nullptr;
+		}
+	}
+}
+
+void AWaveManager::PutBackArmedSpawners()
+{
+	PutBackFinishedSpawners();
+	for (int32 i = 0; i < Spawners.Num(); ++i)
+	{
+		if (Spawners[i] != nullptr && InactiveSpawners.IsValidIndex(i))
+		{
+			InactiveSpawners[i] = Spawners[i];
+			Spawners[i] = nullptr;
+		}
+	}
 }
 
 void AWaveManager::FreeActiveAiSlot(const AActor* DeadActor)
 {
+	EnemyPendingDelete.Add(const_cast<AEnemy*>(Cast<AEnemy>(DeadActor)));
+}
+
+void AWaveManager::FreeActiveSpawnerSlot(ASpawner* DeactivatedSpawner)
+{
+	if (!bIsSpawning)
+	{
+		PutBackFinishedSpawners();
+		return;
+	}
+	for (int32 i = 0; i < Spawners.Num() && i < PendingInactiveSpawners.Num(); ++i)
+	{
+		if (Spawners[i] == DeactivatedSpawner)
+		{
+			PendingInactiveSpawners[i] = DeactivatedSpawner;
+		}
+	}
+}
+
+void AWaveManager::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+
+	// The wave ends on a removal that leaves nothing tracked and nothing to spawn; a death
+	// reported twice removes nothing the second time and ends nothing.
+	for (int32 i = EnemyPendingDelete.Num() - 1; i >= 0; --i)
+	{
+		const int32 Removed = AllEnemyActiv.Num() > 0 ? AllEnemyActiv.Remove(EnemyPendingDelete[i]) : 0;
+		EnemyPendingDelete.RemoveAt(i);
+		TotalEnemieThisRound = AllEnemyActiv.Num() + LeftEnemyToSpawn;
+		if (Removed > 0 && TotalEnemieThisRound < 1)
+		{
+			OnWaveEnded.Broadcast();
+		}
+	}
+
+	// Enemies that are gone without a reported death are dropped as a death would be.
+	const int32 Gone = AllEnemyActiv.RemoveAll([](const AEnemy* Enemy) { return !IsValid(Enemy); });
+	TotalEnemieThisRound = AllEnemyActiv.Num() + LeftEnemyToSpawn;
+	if (Gone > 0 && TotalEnemieThisRound < 1)
+	{
+		OnWaveEnded.Broadcast();
+	}
+}
+
+void AWaveManager::KillWave()
+{
+	// Deaths only queue their enemy, so the list stays as it is while it is walked.
+	for (int32 i = 0; i < AllEnemyActiv.Num(); ++i)
+	{
+		AEnemy* Enemy = AllEnemyActiv[i];
+		if (IsValid(Enemy))
+		{
+			Enemy->ACharacterBase::DamageMe_Implementation(1000);
+		}
+	}
 }

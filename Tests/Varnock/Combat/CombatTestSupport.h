@@ -5,6 +5,7 @@
 
 #include "TestWorld.h"
 #include "Gameplay/CharacterBase.h"
+#include "Gameplay/Enemy.h"
 #include "UObject/BlueprintClass.h"
 #include "UObject/GeneratedCppIncludes.h"
 
@@ -73,19 +74,9 @@ namespace CombatTest
 		Delegate.AddUnique(D);
 	}
 
-	// The class the attack sphere hurts: the game's enemy once it has one, until then a class
-	// registered under the enemy's name for these tests.
+	// The class the attack sphere hurts.
 	inline UClass* EnemyClass()
 	{
-		if (UClass* Found = ACharacterBase::GetEnemyClass())
-		{
-			return Found;
-		}
-		static UClass* StandIn = [] {
-			UClass* C = NewNativeClass<ACharacterBase>("Enemy", "/Script/Varnock", ACharacterBase::StaticClass(), CLASS_Native, "");
-			FinishNativeClass(C);
-			return C;
-		}();
-		return StandIn;
+		return AEnemy::StaticClass();
 	}
 }

@@ -83,9 +83,20 @@ UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAttached(UNiagaraSystem* 
 		Component->SetRelativeLocationAndRotation(FVector::ZeroVector, FRotator::ZeroRotator);
 		break;
 	}
+	// A component made for an actor in play began play inside its construction, before this
+	// class's settings were made: its tick and activation are settled here.
 	if (Owner->HasActorBegunPlay())
 	{
 		Component->DispatchBeginPlay();
+		Component->PrimaryComponentTick.RegisterTickFunction();
+	}
+	if (bAutoActivate)
+	{
+		Component->Activate();
+	}
+	else
+	{
+		Component->Deactivate();
 	}
 
 	FRecordedNiagaraSpawn Entry;
