@@ -23,13 +23,12 @@ function(varnock_add_module)
   endif()
 
   set(gen_dir "${CMAKE_BINARY_DIR}/Generated/${M_NAME}")
+  # Every header goes to the header tool, which writes (possibly empty) outputs for each, so a
+  # header that gains a reflected type needs no reconfiguration.
   set(reflected "")
-  foreach(h IN LISTS headers)
-    file(STRINGS "${h}" marks REGEX "^[ \t]*(UCLASS|USTRUCT|UENUM|UINTERFACE|DECLARE_DYNAMIC_)")
-    if(marks)
-      list(APPEND reflected "${h}")
-    endif()
-  endforeach()
+  if(M_PACKAGE)
+    set(reflected ${headers})
+  endif()
 
   set(gen_sources "")
   set(gen_headers "")

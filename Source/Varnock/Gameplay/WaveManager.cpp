@@ -92,8 +92,9 @@ void AWaveManager::ActivateAiSlots()
 	if (AllEnemyActiv.Num() < int32(MaxAIActivated))
 	{
 		// At most one enemy per armed spawner; a spawner that cannot spawn is asked again next pass.
-		for (ASpawner* Spawner : TArray<ASpawner*>(Spawners))
+		for (int32 i = 0; i < Spawners.Num(); ++i)
 		{
+			ASpawner* Spawner = Spawners[i];
 			if (Spawner == nullptr)
 			{
 				continue;

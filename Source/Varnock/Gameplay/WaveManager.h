@@ -163,6 +163,7 @@ public:
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 
 protected:
+	// Tuning kept for content; the native waves do not read it.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	uint8 MaxAiToUpdatePerFrame = 10;
 

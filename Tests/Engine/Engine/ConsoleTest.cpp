@@ -208,11 +208,16 @@ namespace
 			StartA->PlayerStartTag = FName(TEXT("Blue"));
 			StartB->PlayerStartTag = FName(TEXT("Red"));
 			World->BeginPlay();
+			// The widget module installs its own dumper; these tests put theirs in its place.
+			SavedDumper = FEngineConsole::GetWidgetDumper();
+			FEngineConsole::SetWidgetDumper(nullptr);
 		}
+
+		TFunction<void(FOutputDevice&)> SavedDumper;
 
 		void TearDown() override
 		{
-			FEngineConsole::SetWidgetDumper(nullptr);
+			FEngineConsole::SetWidgetDumper(SavedDumper);
 			FMulticastScriptDelegate::SetTraceEnabled(false);
 			for (const FString& Name : CommandNames)
 			{

@@ -4,6 +4,7 @@
 #include "GameFramework/PlayerStart.h"
 #include "Kismet/GameplayStatics.h"
 #include "TimerManager.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "UObject/ConstructorHelpers.h"
 
 #include <gtest/gtest.h>
@@ -256,4 +257,16 @@ TEST(GameFramework, ClassFinderLoadsABlueprintByItsPackagePath)
 	EXPECT_FALSE(WrongBase.Succeeded());
 	ConstructorHelpers::FClassFinder<AActor> Missing(TEXT("/Game/ContentTest/BP/BP_Nowhere"));
 	EXPECT_FALSE(Missing.Succeeded());
+}
+
+TEST(World, AComponentAddedDuringPlayBeginsPlayWithItsOwnSettings)
+{
+	FTestWorld World;
+	World.StartPlay(nullptr, nullptr, false);
+	ATestActor* Actor = World.Spawn<ATestActor>();
+	// The mesh's constructor asks to tick: that must hold by the time it begins play.
+	USkeletalMeshComponent* Mesh = NewObject<USkeletalMeshComponent>(Actor);
+	EXPECT_TRUE(Mesh->HasBegunPlay());
+	EXPECT_TRUE(Mesh->IsComponentTickEnabled());
+	EXPECT_TRUE(Actor->GetComponentsList().Contains(Mesh));
 }

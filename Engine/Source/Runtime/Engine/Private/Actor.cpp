@@ -397,11 +397,6 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 	if (Component != nullptr && !OwnedComponents.Contains(Component))
 	{
 		OwnedComponents.Add(Component);
-		// A component added to an actor already in play begins play at once.
-		if (bActorHasBegunPlay && !bActorIsBeingDestroyed)
-		{
-			Component->DispatchBeginPlay();
-		}
 	}
 }
 

@@ -328,10 +328,14 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 		}
 	}
 
-	// 3. Movement and overlaps.
+	// 3. Movement, then the overlap events of where things now stand.
 	if (!bPaused)
 	{
 		RunSteps(MovementSteps, DeltaSeconds);
+		if (!bEnded)
+		{
+			UpdateOverlaps();
+		}
 	}
 
 	// 4. Timers and life spans run on game time.

@@ -12,6 +12,16 @@ UActorComponent::UActorComponent()
 	}
 }
 
+void UActorComponent::PostInitProperties()
+{
+	Super::PostInitProperties();
+	AActor* Owner = GetOwner();
+	if (Owner != nullptr && Owner->HasActorBegunPlay() && !Owner->IsActorBeingDestroyed() && !HasAnyFlags(RF_ClassDefaultObject | RF_ArchetypeObject))
+	{
+		DispatchBeginPlay();
+	}
+}
+
 AActor* UActorComponent::GetOwner() const
 {
 	return GetTypedOuter<AActor>();

@@ -440,6 +440,11 @@ void FEngineConsole::InstallInto(UEngine& Engine)
 	Engine.ConsoleExec = [](const TCHAR* Command, FOutputDevice& Ar) { return FEngineConsole::Exec(FString(Command), Ar); };
 }
 
+TFunction<void(FOutputDevice&)> FEngineConsole::GetWidgetDumper()
+{
+	return WidgetDumper();
+}
+
 void FEngineConsole::SetWidgetDumper(TFunction<void(FOutputDevice&)> Dumper)
 {
 	WidgetDumper() = MoveTemp(Dumper);

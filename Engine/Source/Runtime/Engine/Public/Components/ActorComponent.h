@@ -35,6 +35,9 @@ public:
 	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason);
 	virtual void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction);
 	virtual void InitializeComponent() {}
+	// A component made at run time for an actor already in play begins play here, once its
+	// constructor (and its class's blueprint steps) are done.
+	void PostInitProperties() override;
 	virtual void OnComponentCreated() {}
 	virtual void OnComponentDestroyed(bool bDestroyingHierarchy) {}
 

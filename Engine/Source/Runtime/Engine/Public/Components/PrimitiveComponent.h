@@ -32,6 +32,8 @@ class UPrimitiveComponent : public USceneComponent
 public:
 	UPrimitiveComponent();
 
+	// Raised by the world's overlap update at the movement step (the rules are in World.h).
+	// OtherBodyIndex is 0 and bFromSweep false: overlaps are found where things stand.
 	UPROPERTY(BlueprintAssignable)
 	FComponentBeginOverlapSignature OnComponentBeginOverlap;
 	UPROPERTY(BlueprintAssignable)

@@ -25,6 +25,7 @@ public:
 	// The user-interface module prints the viewport's widget tree through this; until one is set,
 	// DumpWidgets answers "No widgets in the viewport.". An empty function removes it.
 	static void SetWidgetDumper(TFunction<void(FOutputDevice&)> Dumper);
+	static TFunction<void(FOutputDevice&)> GetWidgetDumper();
 
 	struct FBuiltinCommand
 	{

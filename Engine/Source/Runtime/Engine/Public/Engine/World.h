@@ -16,6 +16,7 @@ class AController;
 class APawn;
 class FTimerManager;
 class UGameInstance;
+class UPrimitiveComponent;
 
 struct FActorSpawnParameters
 {
@@ -205,6 +206,23 @@ public:
 		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
 		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
 
+	// Overlap events. At the movement step of every frame, after the movement itself, the world
+	// compares which pairs of primitives overlap with the frame before and raises begin events for
+	// the pairs that start (moved into each other, spawned inside, collision or overlap events just
+	// turned on) and end events for those that stop. Two primitives of different actors that have
+	// begun play form a pair when both have a shape, query collision on (their actor's collision
+	// too) and overlap events on, each responds to the other's object type with Overlap or Block,
+	// not both with Block (the weaker response must be Overlap), and their shapes overlap.
+	// Ending pairs come before beginning ones; each group runs in a fixed order: by the first
+	// primitive's actor (spawn order) and the primitive (creation order), then the second's. For
+	// one pair: OnComponentBegin/EndOverlap on the first primitive, then on the second, each with
+	// the other; then, when it is the first pair of the two actors to start (or the last to stop),
+	// NotifyActorBegin/EndOverlap and OnActorBegin/EndOverlap on the first actor, then the second.
+	// Once either actor of a pair is on its way out (destroyed, also by a handler of the same
+	// pair), the pair ends silently: no further events of it, to either side.
+	// The primitives that overlap this one as of the last update, in event order.
+	TArray<UPrimitiveComponent*> GetOverlappingComponents(const UPrimitiveComponent* Component) const;
+
 	// Sounds played in this world, in the order they were played (UGameplayStatics::PlaySound*).
 	void RecordSound(const FRecordedSound& Sound) { RecordedSounds.Add(Sound); }
 	const TArray<FRecordedSound>& GetRecordedSounds() const { return RecordedSounds; }
@@ -232,6 +250,14 @@ private:
 	TArray<FStepEntry> WidgetSteps;
 	int32 NextStepId = 1;
 	static void RunSteps(TArray<FStepEntry>& Steps, float DeltaSeconds);
+	// The pairs of primitives that overlapped at the last overlap update.
+	struct FOverlapPair
+	{
+		TWeakObjectPtr<UPrimitiveComponent> First;
+		TWeakObjectPtr<UPrimitiveComponent> Second;
+	};
+	TArray<FOverlapPair> OverlapPairs;
+	void UpdateOverlaps();
 	AActor* SpawnActorInternal(UClass* Class, const FVector& Location, const FRotator& Rotation, const FVector& Scale, const FActorSpawnParameters& SpawnParameters);
 
 	double TimeSeconds = 0.0;
