@@ -22,17 +22,25 @@ namespace
 FTestWorld::FTestWorld(const FString& MapPackagePath)
 {
 	World = EnsureEngine()->CreateGameWorld(MapPackagePath);
+	WeakWorld = World;
 }
 
 FTestWorld::~FTestWorld()
 {
-	if (GEngine != nullptr && GEngine->GetCurrentWorld() == World)
+	// Another FTestWorld made later ends this one (the engine runs one world at a time): then
+	// there is nothing left to end.
+	UWorld* Live = WeakWorld.Get();
+	if (Live == nullptr)
+	{
+		return;
+	}
+	if (GEngine != nullptr && GEngine->GetCurrentWorld() == Live)
 	{
 		GEngine->EndCurrentWorld();
 	}
-	else if (World != nullptr && IsValid(World))
+	else
 	{
-		World->EndWorld();
+		Live->EndWorld();
 		CollectGarbage();
 	}
 }

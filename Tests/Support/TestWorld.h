@@ -13,7 +13,7 @@
 // A game world for one test. The process's engine is made on first use; each FTestWorld makes a
 // fresh world, lets the test place actors, starts play with the game mode (and default pawn) the
 // test names, advances frames of a chosen step, and ends the world (collecting its garbage) when
-// it goes out of scope.
+// it goes out of scope. The engine runs one world at a time: a new FTestWorld ends the one before.
 class FTestWorld
 {
 public:
@@ -52,4 +52,7 @@ public:
 	APawn* GetPawn() const;
 
 	UWorld* World = nullptr;
+
+private:
+	TWeakObjectPtr<UWorld> WeakWorld;
 };

@@ -57,6 +57,7 @@ TEST_F(CoinTest, ThePlayerTouchingACoinGetsItsValueTruncatedHearsItAndTheCoinGoe
 	{
 		const FVector Spot(1000.0f * float(++Index), 0, 100);
 		ACoin* Coin = SpawnCoin(World, Spot);
+		const TWeakObjectPtr<ACoin> Watched(Coin);
 		Coin->Value = Case.Value;
 		USoundCue* Sound = NewObject<USoundCue>();
 		FString Error;
@@ -69,7 +70,7 @@ TEST_F(CoinTest, ThePlayerTouchingACoinGetsItsValueTruncatedHearsItAndTheCoinGoe
 		World.Tick();
 		Expected += Case.Money;
 		EXPECT_EQ(Player->GetMoney(), Expected) << Case.Value;
-		EXPECT_FALSE(IsValid(Coin));
+		EXPECT_FALSE(Watched.IsValid());
 		ASSERT_EQ(World->GetRecordedSounds().Num(), 1);
 		EXPECT_TRUE(World->GetRecordedSounds()[0].bIs2D);
 		EXPECT_TRUE(World->GetRecordedSounds()[0].bIsUISound);

@@ -55,6 +55,7 @@ namespace
 TEST_F(EnemyTest, DeathRagdollsStopsTheCapsuleDropsOneCoinAndEndsTwoSecondsLater)
 {
 	AEnemy* Enemy = PlaceEnemy(FVector(100, 200, 90), FRotator(0, 45, 0));
+	const TWeakObjectPtr<AEnemy> Watched(Enemy);
 	Enemy->Mycoin = RootedCoinClass();
 	World.StartPlay();
 	UObject* Listener = NewListener();
@@ -85,15 +86,16 @@ TEST_F(EnemyTest, DeathRagdollsStopsTheCapsuleDropsOneCoinAndEndsTwoSecondsLater
 	EXPECT_EQ(Dropped[0]->GetActorRotation(), FRotator(0, 45, 0));
 
 	World.AdvanceSeconds(1.95);
-	EXPECT_TRUE(IsValid(Enemy));
+	EXPECT_TRUE(Watched.IsValid());
 	World.AdvanceSeconds(0.1);
-	EXPECT_FALSE(IsValid(Enemy));
+	EXPECT_FALSE(Watched.IsValid());
 	EXPECT_EQ(Coins(World).Num(), 1) << "the coin stays";
 }
 
 TEST_F(EnemyTest, ARepeatedDeathDropsAnotherCoinAndRestartsTheLifeSpan)
 {
 	AEnemy* Enemy = PlaceEnemy();
+	const TWeakObjectPtr<AEnemy> Watched(Enemy);
 	Enemy->Mycoin = ACoin::StaticClass();
 	World.StartPlay();
 	IDamageable::Execute_Death(Enemy);
@@ -101,9 +103,9 @@ TEST_F(EnemyTest, ARepeatedDeathDropsAnotherCoinAndRestartsTheLifeSpan)
 	IDamageable::Execute_Death(Enemy);
 	EXPECT_EQ(Coins(World).Num(), 2);
 	World.AdvanceSeconds(1.0);
-	EXPECT_TRUE(IsValid(Enemy)) << "2 seconds from the second death";
+	EXPECT_TRUE(Watched.IsValid()) << "2 seconds from the second death";
 	World.AdvanceSeconds(1.1);
-	EXPECT_FALSE(IsValid(Enemy));
+	EXPECT_FALSE(Watched.IsValid());
 }
 
 TEST_F(EnemyTest, NoCoinWithoutACoinClass)

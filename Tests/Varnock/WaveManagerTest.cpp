@@ -452,14 +452,16 @@ TEST_F(WaveManagerTest, ANewWaveWhileOneRunsLeavesTheBusySpawnerOut)
 	EXPECT_EQ(Events(), TArray<FString>({ TEXT("started 0"), TEXT("started 2") }));
 }
 
-TEST_F(WaveManagerTest, TheCommandLeavesWithTheManager)
+// The engine runs one world at a time, so this one has no fixture.
+TEST(WaveManagerCommand, LeavesWithTheManager)
 {
 	{
-		FTestWorld Other;
-		Other.Place<AWaveManager>();
-		Other.StartPlay(nullptr, nullptr, false);
+		FTestWorld W;
+		W.Place<AWaveManager>();
+		W.StartPlay(nullptr, nullptr, false);
 		EXPECT_NE(IConsoleManager::Get().FindConsoleObject(TEXT("KillWave")), nullptr);
 	}
 	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject(TEXT("KillWave")), nullptr);
+	FStringOutputDevice Output;
 	EXPECT_FALSE(FEngineConsole::Exec(TEXT("KillWave"), Output));
 }
