@@ -1,8 +1,7 @@
+#include "RunGame.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
 namespace
@@ -22,26 +21,12 @@ namespace
 // wave, and a second wave that arms both spawners again.
 TEST(WaveManagerConsole, TheWaveTestMapRunsAWaveToItsEndAndTheNext)
 {
-	// The executable is built beside this test program's build tree.
-	const std::filesystem::path Self = std::filesystem::read_symlink("/proc/self/exe");
-	const std::filesystem::path Exe = Self.parent_path().parent_path() / "Engine/Source/Runtime/Launch/varnock";
-	if (!std::filesystem::exists(Exe))
-	{
-		GTEST_SKIP() << "no executable at " << Exe;
-	}
-	const std::string Command = Exe.string() +
-		" /Game/Maps/WaveTest -ExecCmds=\"trace on;ke WaveManager ActivateSpawner;wait 3;getall WaveManager TotalEnemieThisRound;"
+	const FGameRun Run = RunGame(
+		"/Game/Maps/WaveTest -ExecCmds=\"trace on;ke WaveManager ActivateSpawner;wait 3;getall WaveManager TotalEnemieThisRound;"
 		"KillWave;wait 1;getall WaveManager TotalEnemieThisRound;getall WaveManager CurrentWave;"
-		"ke WaveManager ActivateSpawner;wait 5;getall WaveManager TotalEnemieThisRound;getall WaveManager CurrentWave;quit\" < /dev/null 2>&1";
-	FILE* Pipe = popen(Command.c_str(), "r");
-	ASSERT_NE(Pipe, nullptr);
-	std::string Output;
-	std::array<char, 256> Buffer{};
-	while (fgets(Buffer.data(), int(Buffer.size()), Pipe) != nullptr)
-	{
-		Output += Buffer.data();
-	}
-	EXPECT_EQ(pclose(Pipe), 0) << Output;
+		"ke WaveManager ActivateSpawner;wait 5;getall WaveManager TotalEnemieThisRound;getall WaveManager CurrentWave;quit\"");
+	const std::string& Output = Run.Output;
+	EXPECT_EQ(Run.Status, 0) << Output;
 
 	// Wave 1 is 3 + 2 enemies, all out after three passes; "KillWave" ends it in the next tick.
 	const size_t Full = Output.find("WaveManager.TotalEnemieThisRound = 5\n");
