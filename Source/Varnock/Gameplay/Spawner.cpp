@@ -1,7 +1,7 @@
 #include "Gameplay/Spawner.h"
 #include "Gameplay/WaveManager.h"
 #include "Engine/World.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 
 ASpawner::ASpawner()
 {

@@ -2,7 +2,7 @@
 #include "Containers/EnumAsByte.h"
 #include "Containers/Map.h"
 #include "Containers/Set.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 #include "Delegates/Delegate.h"
 
 #include <gtest/gtest.h>

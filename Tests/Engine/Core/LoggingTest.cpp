@@ -31,9 +31,9 @@ TEST(LoggingTest, CaptureRecordsCategoryVerbosityAndFormattedText)
 {
 	FLogCapture Capture(true);
 	const FString Name = "Grunt";
-	UE_LOG(LogTestWaves, Warning, "Wave %d: %s missing", 3, *Name);
-	UE_LOG(LogTestWaves, Display, "Spawned %s", Name); // an FString argument works for %s too
-	UE_LOG(LogTemp, Log, "plain");
+	VN_LOG(LogTestWaves, Warning, "Wave %d: %s missing", 3, *Name);
+	VN_LOG(LogTestWaves, Display, "Spawned %s", Name); // an FString argument works for %s too
+	VN_LOG(LogTemp, Log, "plain");
 
 	ASSERT_EQ(Capture.Num(), 3);
 	const FCapturedLogLine& First = Capture.GetLines()[0];
@@ -50,18 +50,18 @@ TEST(LoggingTest, VerboseNeedsRaisedCategory)
 {
 	FVerbosityGuard Guard(LogTestWaves);
 	FLogCapture Capture(true);
-	UE_LOG(LogTestWaves, Verbose, "hidden");
-	UE_LOG(LogTestWaves, VeryVerbose, "hidden");
+	VN_LOG(LogTestWaves, Verbose, "hidden");
+	VN_LOG(LogTestWaves, VeryVerbose, "hidden");
 	EXPECT_EQ(Capture.Num(), 0);
 
 	ASSERT_TRUE(SetLogCategoryVerbosity("logtestwaves", ELogVerbosity::Verbose));
-	UE_LOG(LogTestWaves, Verbose, "shown");
-	UE_LOG(LogTestWaves, VeryVerbose, "still hidden");
+	VN_LOG(LogTestWaves, Verbose, "shown");
+	VN_LOG(LogTestWaves, VeryVerbose, "still hidden");
 	EXPECT_EQ(Capture.Num(), 1);
 
 	LogTestWaves.SetVerbosity(ELogVerbosity::Error);
-	UE_LOG(LogTestWaves, Warning, "below error");
-	UE_LOG(LogTestWaves, Error, "error");
+	VN_LOG(LogTestWaves, Warning, "below error");
+	VN_LOG(LogTestWaves, Error, "error");
 	EXPECT_EQ(Capture.Num(), 2);
 	EXPECT_FALSE(SetLogCategoryVerbosity("NoSuchCategory", ELogVerbosity::Log));
 }
@@ -72,8 +72,8 @@ TEST(LoggingTest, CompileTimeLevelCapsTheCategory)
 	FLogCapture Capture(true);
 	LogTestCapped.SetVerbosity(ELogVerbosity::VeryVerbose);
 	EXPECT_EQ(LogTestCapped.GetVerbosity(), ELogVerbosity::Warning);
-	UE_LOG(LogTestCapped, Log, "compiled out");
-	UE_LOG(LogTestCapped, Warning, "kept");
+	VN_LOG(LogTestCapped, Log, "compiled out");
+	VN_LOG(LogTestCapped, Warning, "kept");
 	EXPECT_EQ(Capture.Num(), 1);
 }
 
@@ -81,10 +81,10 @@ TEST(LoggingTest, LinesGoToStdoutOrStderrByLevel)
 {
 	::testing::internal::CaptureStdout();
 	::testing::internal::CaptureStderr();
-	UE_LOG(LogTestWaves, Log, "log line");
-	UE_LOG(LogTestWaves, Display, "display line");
-	UE_LOG(LogTestWaves, Warning, "warning line");
-	UE_LOG(LogTestWaves, Error, "error line %d", 7);
+	VN_LOG(LogTestWaves, Log, "log line");
+	VN_LOG(LogTestWaves, Display, "display line");
+	VN_LOG(LogTestWaves, Warning, "warning line");
+	VN_LOG(LogTestWaves, Error, "error line %d", 7);
 	const std::string Out = ::testing::internal::GetCapturedStdout();
 	const std::string Err = ::testing::internal::GetCapturedStderr();
 
@@ -97,8 +97,8 @@ TEST(LoggingTest, SilentStopsConsoleButNotSinks)
 	FLogCapture Capture(true);
 	::testing::internal::CaptureStdout();
 	::testing::internal::CaptureStderr();
-	UE_LOG(LogTestWaves, Log, "quiet");
-	UE_LOG(LogTestWaves, Error, "quiet error");
+	VN_LOG(LogTestWaves, Log, "quiet");
+	VN_LOG(LogTestWaves, Error, "quiet error");
 	EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 	EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 	EXPECT_EQ(Capture.Num(), 2);
@@ -108,12 +108,12 @@ TEST(LoggingTest, CaptureStopsWhenDestroyed)
 {
 	{
 		FLogCapture Inner(true);
-		UE_LOG(LogTemp, Log, "inside");
+		VN_LOG(LogTemp, Log, "inside");
 		EXPECT_EQ(Inner.Num(), 1);
 	}
 	EXPECT_FALSE(GLogSilent);
 	FLogCapture Later(true);
-	UE_LOG(LogTemp, Log, "after");
+	VN_LOG(LogTemp, Log, "after");
 	ASSERT_EQ(Later.Num(), 1);
 	EXPECT_STREQ(*Later.GetLines()[0].Message, "after");
 }
@@ -146,7 +146,7 @@ TEST(LoggingTest, EnsureReportsOncePerCallSite)
 
 TEST(LoggingDeathTest, FatalAndCheckAbort)
 {
-	EXPECT_DEATH(UE_LOG(LogTestWaves, Fatal, "reactor %s", "breach"), "LogTestWaves: reactor breach");
+	EXPECT_DEATH(VN_LOG(LogTestWaves, Fatal, "reactor %s", "breach"), "LogTestWaves: reactor breach");
 	EXPECT_DEATH(check(1 == 2), "Assertion failed: 1 == 2");
 	EXPECT_DEATH(checkf(false, "with a message"), "with a message");
 }

@@ -7,7 +7,7 @@
 #include "Math/Matrix.h"
 #include "Math/RotationMatrix.h"
 #include "Math/Transform.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 #include "Math/Vector2D.h"
 
@@ -119,7 +119,7 @@ TEST(MathTest, AngleHelpers)
 	// An arc across 180: 170 is inside it, 10 is nearer its 160 end than its -160 end.
 	EXPECT_DOUBLE_EQ(FMath::ClampAngle(170.0, 160.0, -160.0), 170.0);
 	EXPECT_DOUBLE_EQ(FMath::ClampAngle(10.0, 160.0, -160.0), 160.0);
-	EXPECT_DOUBLE_EQ(FMath::RadiansToDegrees(UE_DOUBLE_PI), 180.0);
+	EXPECT_DOUBLE_EQ(FMath::RadiansToDegrees(VN_DOUBLE_PI), 180.0);
 
 	EXPECT_DOUBLE_EQ(FMath::Wrap(370.0, 0.0, 360.0), 10.0);
 	EXPECT_DOUBLE_EQ(FMath::Wrap(-10.0, 0.0, 360.0), 350.0);

@@ -5,7 +5,7 @@
 
 #include "Math/Box.h"
 #include "Math/RandomSource.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 #include "Math/Vector2D.h"
 

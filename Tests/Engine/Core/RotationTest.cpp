@@ -171,7 +171,7 @@ TEST(RotationTest, AxesFollowTheWorldConventions)
 	EXPECT_TRUE(M.GetUnitAxis(EAxis::Y).Equals(FVector(-1, 0, 0), Tol));
 	EXPECT_TRUE(M.GetUnitAxis(EAxis::Z).Equals(FVector(0, 0, 1), Tol));
 
-	EXPECT_TRUE(FQuat(FVector::UpVector, UE_DOUBLE_PI / 2).Equals(FRotator(0, 90, 0).Quaternion(), Tol));
+	EXPECT_TRUE(FQuat(FVector::UpVector, VN_DOUBLE_PI / 2).Equals(FRotator(0, 90, 0).Quaternion(), Tol));
 	EXPECT_TRUE((FVector::ForwardVector ^ FVector::RightVector).Equals(FVector::UpVector, 0.0));
 }
 
@@ -283,7 +283,7 @@ TEST(RotationTest, MakeFromTwoAxesKeepsTheFirstAndThePlaneOfBoth)
 
 TEST(RotationTest, QuatOperations)
 {
-	const FQuat Yaw90(FVector::UpVector, UE_DOUBLE_PI / 2);
+	const FQuat Yaw90(FVector::UpVector, VN_DOUBLE_PI / 2);
 	const FQuat Pitch90 = FRotator(90, 0, 0).Quaternion();
 
 	// A * B applies B first: pitch up, then yaw right: forward ends up pointing up.
@@ -296,11 +296,11 @@ TEST(RotationTest, QuatOperations)
 	EXPECT_TRUE(Yaw90.Equals(-Yaw90));
 	EXPECT_FALSE(Yaw90.Equals(Pitch90));
 	EXPECT_NEAR(Yaw90.AngularDistance(-Yaw90), 0.0, 1e-6);
-	EXPECT_NEAR(FQuat::Identity.AngularDistance(Yaw90), UE_DOUBLE_PI / 2, 1e-9);
+	EXPECT_NEAR(FQuat::Identity.AngularDistance(Yaw90), VN_DOUBLE_PI / 2, 1e-9);
 
 	// Slerp goes the short way even when one end is stored negated.
 	const FQuat Half = FQuat::Slerp(FQuat::Identity, -Yaw90, 0.5);
-	EXPECT_TRUE(Half.Equals(FQuat(FVector::UpVector, UE_DOUBLE_PI / 4), 1e-9));
+	EXPECT_TRUE(Half.Equals(FQuat(FVector::UpVector, VN_DOUBLE_PI / 4), 1e-9));
 	EXPECT_TRUE(FMath::Lerp(FQuat::Identity, Yaw90, 1.0).Equals(Yaw90, 1e-9));
 
 	FQuat Scaled(0, 0, 2, 0);

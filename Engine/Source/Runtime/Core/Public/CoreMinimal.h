@@ -4,15 +4,15 @@
 // and logging. Object-system headers live in CoreUObject.
 
 #include "CoreTypes.h"
-#include "Templates/UnrealTemplate.h"
+#include "Templates/CoreTemplates.h"
 #include "Containers/Array.h"
 #include "Containers/Set.h"
 #include "Containers/Map.h"
 #include "Containers/EnumAsByte.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 #include "UObject/NameTypes.h"
 #include "Internationalization/Text.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 #include "Math/Vector2D.h"
 #include "Math/IntPoint.h"

@@ -10,7 +10,7 @@
 #include "UObject/WeakObjectPtr.h"
 #include "UObject/SoftObjectPtr.h"
 #include "UObject/Casts.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 #include "UObject/ScriptDelegates.h"
 #include "UObject/UObjectIterator.h"
 #include "UObject/GarbageCollection.h"

@@ -41,7 +41,7 @@ uint8* UDataTable::AddDefaultRow(FName RowName)
 {
 	if (RowStruct == nullptr)
 	{
-		UE_LOG(LogDataTable, Error, TEXT("%s: cannot add row %s to a table without a row structure"), *GetPathName(), *RowName.ToString());
+		VN_LOG(LogDataTable, Error, TEXT("%s: cannot add row %s to a table without a row structure"), *GetPathName(), *RowName.ToString());
 		return nullptr;
 	}
 	if (RowsMadeWith != RowStruct)
@@ -94,7 +94,7 @@ bool UDataTable::CheckRowStruct(const UScriptStruct* Wanted, const FString& Cont
 {
 	if (RowStruct == nullptr || Wanted == nullptr || !RowStruct->IsChildOf(Wanted))
 	{
-		UE_LOG(LogDataTable, Warning, TEXT("%s: rows of %s are asked for as %s (%s)"), *GetPathName(),
+		VN_LOG(LogDataTable, Warning, TEXT("%s: rows of %s are asked for as %s (%s)"), *GetPathName(),
 			RowStruct ? *RowStruct->GetName() : TEXT("no structure"), Wanted ? *Wanted->GetName() : TEXT("none"), *ContextString);
 		return false;
 	}
@@ -110,7 +110,7 @@ uint8* UDataTable::FindRowOfStruct(const UScriptStruct* Wanted, FName RowName, c
 	uint8* Row = RowName.IsNone() ? nullptr : FindRowUnchecked(RowName);
 	if (Row == nullptr && bWarnIfRowMissing)
 	{
-		UE_LOG(LogDataTable, Warning, TEXT("%s: no row named '%s' (%s)"), *GetPathName(), *RowName.ToString(), *ContextString);
+		VN_LOG(LogDataTable, Warning, TEXT("%s: no row named '%s' (%s)"), *GetPathName(), *RowName.ToString(), *ContextString);
 	}
 	return Row;
 }

@@ -88,7 +88,7 @@ bool UEngine::LoadMap(const FString& Map, FString& OutError)
 		return false;
 	}
 	StartPlay(World, GameModeClass);
-	UE_LOG(LogEngine, Log, TEXT("Loaded map %s"), *PackagePath);
+	VN_LOG(LogEngine, Log, TEXT("Loaded map %s"), *PackagePath);
 	return true;
 }
 
@@ -107,7 +107,7 @@ void UEngine::StartPlay(UWorld* World, UClass* GameModeClass, const TFunction<vo
 			GameModeClass = Content::ResolveClass(Config.GameMode, Error);
 			if (GameModeClass == nullptr)
 			{
-				UE_LOG(LogEngine, Error, TEXT("The project's game mode %s: %s"), *Config.GameMode, *Error);
+				VN_LOG(LogEngine, Error, TEXT("The project's game mode %s: %s"), *Config.GameMode, *Error);
 			}
 		}
 	}
@@ -153,7 +153,7 @@ void UEngine::Tick(float DeltaSeconds)
 		LastTravelError.Empty();
 		if (!LoadMap(Map, LastTravelError))
 		{
-			UE_LOG(LogEngine, Error, TEXT("Failed to open %s: %s"), *Map, *LastTravelError);
+			VN_LOG(LogEngine, Error, TEXT("Failed to open %s: %s"), *Map, *LastTravelError);
 		}
 	}
 }

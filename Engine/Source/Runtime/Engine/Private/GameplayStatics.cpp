@@ -218,7 +218,7 @@ namespace
 		Record.SoundPath = Sound->GetPathName();
 		Record.WorldTime = World->GetTimeSeconds();
 		Record.FrameNumber = World->GetFrameNumber();
-		UE_LOG(LogAudio, Verbose, TEXT("Playing %s"), *Record.SoundPath);
+		VN_LOG(LogAudio, Verbose, TEXT("Playing %s"), *Record.SoundPath);
 		World->RecordSound(Record);
 	}
 }

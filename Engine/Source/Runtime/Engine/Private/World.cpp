@@ -79,22 +79,22 @@ AActor* UWorld::SpawnActorInternal(UClass* Class, const FVector& Location, const
 {
 	if (Class == nullptr)
 	{
-		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because no class was specified"));
+		VN_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because no class was specified"));
 		return nullptr;
 	}
 	if (!Class->IsChildOf(AActor::StaticClass()))
 	{
-		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because %s is not an actor class"), *Class->GetName());
+		VN_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because %s is not an actor class"), *Class->GetName());
 		return nullptr;
 	}
 	if (Class->HasAnyClassFlags(CLASS_Abstract))
 	{
-		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because class %s is abstract"), *Class->GetName());
+		VN_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because class %s is abstract"), *Class->GetName());
 		return nullptr;
 	}
 	if (bEnded || IsGarbage())
 	{
-		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because the world has ended"));
+		VN_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because the world has ended"));
 		return nullptr;
 	}
 	const FTransform Transform(Rotation, Location, Scale);
@@ -116,14 +116,14 @@ AActor* UWorld::SpawnActorInternal(UClass* Class, const FVector& Location, const
 		const bool bBlocked = SpawnBlockedOverride ? SpawnBlockedOverride(Class, Transform) : EncroachingBlockingGeometry(Transform.GetLocation(), Radius);
 		if (bBlocked)
 		{
-			UE_LOG(LogSpawn, Log, TEXT("SpawnActor of %s refused: the spawn location is blocked"), *Class->GetName());
+			VN_LOG(LogSpawn, Log, TEXT("SpawnActor of %s refused: the spawn location is blocked"), *Class->GetName());
 			return nullptr;
 		}
 	}
 
 	if (!SpawnParameters.Name.IsNone() && FindActorByName(SpawnParameters.Name) != nullptr)
 	{
-		UE_LOG(LogSpawn, Error, TEXT("SpawnActor failed: an actor named %s already exists"), *SpawnParameters.Name.ToString());
+		VN_LOG(LogSpawn, Error, TEXT("SpawnActor failed: an actor named %s already exists"), *SpawnParameters.Name.ToString());
 		return nullptr;
 	}
 

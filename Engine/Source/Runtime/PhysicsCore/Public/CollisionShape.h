@@ -5,7 +5,7 @@
 
 #include "CoreTypes.h"
 #include "Math/Vector.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 
 namespace ECollisionShape
 {
@@ -58,9 +58,9 @@ struct FCollisionShape
 	{
 		switch (ShapeType)
 		{
-		case ECollisionShape::Box: return HalfExtent.X <= UE_KINDA_SMALL_NUMBER && HalfExtent.Y <= UE_KINDA_SMALL_NUMBER && HalfExtent.Z <= UE_KINDA_SMALL_NUMBER;
-		case ECollisionShape::Sphere: return Radius <= UE_KINDA_SMALL_NUMBER;
-		case ECollisionShape::Capsule: return Radius <= UE_KINDA_SMALL_NUMBER;
+		case ECollisionShape::Box: return HalfExtent.X <= VN_KINDA_SMALL_NUMBER && HalfExtent.Y <= VN_KINDA_SMALL_NUMBER && HalfExtent.Z <= VN_KINDA_SMALL_NUMBER;
+		case ECollisionShape::Sphere: return Radius <= VN_KINDA_SMALL_NUMBER;
+		case ECollisionShape::Capsule: return Radius <= VN_KINDA_SMALL_NUMBER;
 		default: return true;
 		}
 	}

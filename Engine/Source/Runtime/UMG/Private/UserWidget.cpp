@@ -6,7 +6,7 @@
 #include "GameFramework/PlayerController.h"
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogUMG, Log, All);
 
@@ -134,7 +134,7 @@ bool UUserWidget::Initialize()
 	Content::FJsonImportError Error;
 	if (!WidgetLayout::BuildInto(this, Error))
 	{
-		UE_LOG(LogUMG, Error, TEXT("%s: its layout could not be built: %s"), *GetClass()->GetName(), *Error.ToString());
+		VN_LOG(LogUMG, Error, TEXT("%s: its layout could not be built: %s"), *GetClass()->GetName(), *Error.ToString());
 	}
 	// Widget properties take the layout's widgets of their name.
 	for (FProperty* Property : GetClass()->GetAllProperties())
@@ -153,13 +153,13 @@ bool UUserWidget::Initialize()
 		{
 			if (!Property->HasAnyPropertyFlags(CPF_BindWidgetOptional) && WidgetLayout::HasLayout(GetClass()))
 			{
-				UE_LOG(LogUMG, Warning, TEXT("%s: the layout has no widget named %s"), *GetClass()->GetName(), *Property->GetName());
+				VN_LOG(LogUMG, Warning, TEXT("%s: the layout has no widget named %s"), *GetClass()->GetName(), *Property->GetName());
 			}
 			continue;
 		}
 		if (!ObjectProperty->SetObjectValue(Property->ContainerPtrToValuePtr(this), Found))
 		{
-			UE_LOG(LogUMG, Warning, TEXT("%s: the widget %s is a %s, not a %s"), *GetClass()->GetName(), *Property->GetName(),
+			VN_LOG(LogUMG, Warning, TEXT("%s: the widget %s is a %s, not a %s"), *GetClass()->GetName(), *Property->GetName(),
 				*Found->GetClass()->GetName(), *ObjectProperty->GetPropertyClass()->GetName());
 		}
 	}
@@ -229,12 +229,12 @@ void UUserWidget::AddToViewport(int32 ZOrder)
 {
 	if (IsInViewport())
 	{
-		UE_LOG(LogUMG, Warning, TEXT("%s is in the viewport already"), *GetName());
+		VN_LOG(LogUMG, Warning, TEXT("%s is in the viewport already"), *GetName());
 		return;
 	}
 	if (GetParent() != nullptr)
 	{
-		UE_LOG(LogUMG, Warning, TEXT("%s is inside a panel and cannot be added to the viewport"), *GetName());
+		VN_LOG(LogUMG, Warning, TEXT("%s is inside a panel and cannot be added to the viewport"), *GetName());
 		return;
 	}
 	ViewportZOrder = ZOrder;

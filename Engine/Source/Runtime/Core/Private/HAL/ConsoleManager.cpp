@@ -154,12 +154,12 @@ namespace
 			const FString Key = FString(Name).TrimStartAndEnd();
 			if (Key.IsEmpty())
 			{
-				UE_LOG(LogConsoleManager, Warning, TEXT("A console command needs a name; the registration is refused."));
+				VN_LOG(LogConsoleManager, Warning, TEXT("A console command needs a name; the registration is refused."));
 				return nullptr;
 			}
 			if (Objects.find(Key) != Objects.end())
 			{
-				UE_LOG(LogConsoleManager, Warning, TEXT("Console object '%s' is already registered; the second registration is refused."), *Key);
+				VN_LOG(LogConsoleManager, Warning, TEXT("Console object '%s' is already registered; the second registration is refused."), *Key);
 				return nullptr;
 			}
 			auto Command = std::make_unique<FConsoleCommand>(*this, Help, Flags);

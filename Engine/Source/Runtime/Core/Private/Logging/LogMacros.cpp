@@ -30,13 +30,13 @@ namespace
 const TCHAR* ToString(ELogVerbosity::Type Verbosity)
 {
 	const int32 Index = Verbosity & ELogVerbosity::VerbosityMask;
-	return Index < static_cast<int32>(UE_ARRAY_COUNT(VerbosityNames)) ? VerbosityNames[Index] : "Unknown";
+	return Index < static_cast<int32>(VN_ARRAY_COUNT(VerbosityNames)) ? VerbosityNames[Index] : "Unknown";
 }
 
 bool ParseLogVerbosityFromString(const FString& Text, ELogVerbosity::Type& OutVerbosity)
 {
 	const FString Trimmed = Text.TrimStartAndEnd();
-	for (int32 Index = 0; Index < static_cast<int32>(UE_ARRAY_COUNT(VerbosityNames)); ++Index)
+	for (int32 Index = 0; Index < static_cast<int32>(VN_ARRAY_COUNT(VerbosityNames)); ++Index)
 	{
 		if (Trimmed == VerbosityNames[Index])
 		{

@@ -3,7 +3,7 @@
 // Text helpers shared by the math types' ToString / InitFromString.
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 
 namespace MathText
 {

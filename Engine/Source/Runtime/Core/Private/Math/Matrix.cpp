@@ -328,14 +328,14 @@ namespace
 // A unit axis that is not parallel to Dir: up, unless Dir is (nearly) vertical.
 FVector NonParallelAxis(const FVector& Dir)
 {
-	return (FMath::Abs(Dir.Z) < (1.0 - UE_KINDA_SMALL_NUMBER)) ? FVector(0.0, 0.0, 1.0) : FVector(1.0, 0.0, 0.0);
+	return (FMath::Abs(Dir.Z) < (1.0 - VN_KINDA_SMALL_NUMBER)) ? FVector(0.0, 0.0, 1.0) : FVector(1.0, 0.0, 0.0);
 }
 
 // Second when it is usable as the plane-fixing axis for First, else a non-parallel stand-in.
 FVector PlaneAxis(const FVector& First, const FVector& Second)
 {
 	const FVector Norm = Second.GetSafeNormal();
-	if (Norm.IsZero() || FMath::IsNearlyEqual(FMath::Abs(First | Norm), 1.0, double(UE_KINDA_SMALL_NUMBER)))
+	if (Norm.IsZero() || FMath::IsNearlyEqual(FMath::Abs(First | Norm), 1.0, double(VN_KINDA_SMALL_NUMBER)))
 	{
 		return NonParallelAxis(First);
 	}

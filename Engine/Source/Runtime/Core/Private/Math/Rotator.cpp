@@ -12,7 +12,7 @@ FQuat FRotator::Quaternion() const
 {
 	// Yaw about Z, then pitch about Y, then roll about X, composed from half angles. Whole
 	// turns are removed first to keep precision; they only flip the sign of the result.
-	const double HalfDegToRad = UE_DOUBLE_PI / 360.0;
+	const double HalfDegToRad = VN_DOUBLE_PI / 360.0;
 	double SP, CP, SY, CY, SR, CR;
 	FMath::SinCos(&SP, &CP, FMath::Fmod(Pitch, 360.0) * HalfDegToRad);
 	FMath::SinCos(&SY, &CY, FMath::Fmod(Yaw, 360.0) * HalfDegToRad);

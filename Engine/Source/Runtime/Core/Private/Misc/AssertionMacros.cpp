@@ -26,7 +26,7 @@ bool VarnockEnsureFailed(const char* Expr, const char* File, int Line)
 	static std::set<std::pair<std::string, int>> Reported;
 	if (Reported.emplace(File ? File : "?", Line).second)
 	{
-		UE_LOG(LogAssert, Error, "Ensure condition failed: %s [%s:%d]", Expr ? Expr : "", File ? File : "?", Line);
+		VN_LOG(LogAssert, Error, "Ensure condition failed: %s [%s:%d]", Expr ? Expr : "", File ? File : "?", Line);
 	}
 	return false;
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "CoreTypes.h"
-#include "Templates/UnrealTemplate.h"
+#include "Templates/CoreTemplates.h"
 
 namespace VarnockPrivate
 {

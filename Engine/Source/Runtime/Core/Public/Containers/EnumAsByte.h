@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "CoreTypes.h"
-#include "Templates/UnrealTemplate.h"
+#include "Templates/CoreTemplates.h"
 
 template<typename TEnum>
 class TEnumAsByte

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "CoreTypes.h"
-#include "Templates/UnrealTemplate.h"
+#include "Templates/CoreTemplates.h"
 
 template<class T>
 class TWeakObjectPtr;

@@ -8,7 +8,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 #include "Delegates/Delegate.h"
 
 class UWorld;

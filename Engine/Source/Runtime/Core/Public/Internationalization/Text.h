@@ -10,7 +10,7 @@
 #include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/Map.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 #include "UObject/NameTypes.h"
 
 enum class ERoundingMode : uint8

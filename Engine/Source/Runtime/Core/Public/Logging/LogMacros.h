@@ -4,7 +4,7 @@
 //
 //   DECLARE_LOG_CATEGORY_EXTERN(LogWaves, Log, All);   // header
 //   DEFINE_LOG_CATEGORY(LogWaves);                      // source
-//   UE_LOG(LogWaves, Warning, TEXT("Wave %d has no spawns"), Index);
+//   VN_LOG(LogWaves, Warning, TEXT("Wave %d has no spawns"), Index);
 //
 // Lines read "LogWaves: Warning: text" for warnings and errors and "LogWaves: text" otherwise.
 // Log, Display and Warning go to stdout, Error and Fatal to stderr; Fatal then aborts.
@@ -14,7 +14,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 #include "Logging/LogVerbosity.h"
 #include "UObject/NameTypes.h"
 
@@ -137,7 +137,7 @@ namespace VarnockLogPrivate
 	} CategoryName
 
 // Messages above the category's compile-time level are compiled out.
-#define UE_LOG(CategoryName, Verbosity, Format, ...) \
+#define VN_LOG(CategoryName, Verbosity, Format, ...) \
 	do \
 	{ \
 		if constexpr (ELogVerbosity::Verbosity <= std::remove_reference_t<decltype(CategoryName)>::CompileTimeVerbosity || \
@@ -154,17 +154,17 @@ namespace VarnockLogPrivate
 		} \
 	} while (0)
 
-#define UE_CLOG(Condition, CategoryName, Verbosity, Format, ...) \
+#define VN_CLOG(Condition, CategoryName, Verbosity, Format, ...) \
 	do \
 	{ \
 		if (Condition) \
 		{ \
-			UE_LOG(CategoryName, Verbosity, Format __VA_OPT__(, ) __VA_ARGS__); \
+			VN_LOG(CategoryName, Verbosity, Format __VA_OPT__(, ) __VA_ARGS__); \
 		} \
 	} while (0)
 
-#define UE_LOG_ACTIVE(CategoryName, Verbosity) (!(CategoryName).IsSuppressed(ELogVerbosity::Verbosity))
-#define UE_SET_LOG_VERBOSITY(CategoryName, Verbosity) (CategoryName).SetVerbosity(ELogVerbosity::Verbosity)
+#define VN_LOG_ACTIVE(CategoryName, Verbosity) (!(CategoryName).IsSuppressed(ELogVerbosity::Verbosity))
+#define VN_SET_LOG_VERBOSITY(CategoryName, Verbosity) (CategoryName).SetVerbosity(ELogVerbosity::Verbosity)
 
 // The general-purpose category.
 DECLARE_LOG_CATEGORY_EXTERN(LogTemp, Log, All);

@@ -4,9 +4,9 @@
 // first point makes it that point.
 
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 
 struct FTransform;
 struct FMatrix;
@@ -27,7 +27,7 @@ struct FBox
 
 	bool operator==(const FBox& Other) const { return Min == Other.Min && Max == Other.Max && IsValid == Other.IsValid; }
 	bool operator!=(const FBox& Other) const { return !(*this == Other); }
-	bool Equals(const FBox& Other, double Tolerance = UE_KINDA_SMALL_NUMBER) const
+	bool Equals(const FBox& Other, double Tolerance = VN_KINDA_SMALL_NUMBER) const
 	{
 		return Min.Equals(Other.Min, Tolerance) && Max.Equals(Other.Max, Tolerance) && IsValid == Other.IsValid;
 	}

@@ -4,10 +4,10 @@
 // the same thing, as components report their bounds.
 
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 #include "Math/Box.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 
 struct FTransform;
 struct FMatrix;
@@ -51,7 +51,7 @@ struct FBoxSphereBounds
 	FBoxSphereBounds TransformBy(const FTransform& M) const;
 	FBoxSphereBounds TransformBy(const FMatrix& M) const;
 
-	static bool SpheresIntersect(const FBoxSphereBounds& A, const FBoxSphereBounds& B, double Tolerance = UE_KINDA_SMALL_NUMBER)
+	static bool SpheresIntersect(const FBoxSphereBounds& A, const FBoxSphereBounds& B, double Tolerance = VN_KINDA_SMALL_NUMBER)
 	{
 		return (A.Origin - B.Origin).SizeSquared() <= FMath::Square(FMath::Max(0.0, A.SphereRadius + B.SphereRadius + Tolerance));
 	}

@@ -5,8 +5,8 @@
 // sRGB curve to R, G and B; alpha is always linear.
 
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
-#include "Containers/UnrealString.h"
+#include "Math/MathUtility.h"
+#include "Containers/StringType.h"
 
 struct FLinearColor;
 
@@ -120,7 +120,7 @@ struct FLinearColor
 
 	constexpr bool operator==(const FLinearColor& C) const { return R == C.R && G == C.G && B == C.B && A == C.A; }
 	constexpr bool operator!=(const FLinearColor& C) const { return !(*this == C); }
-	bool Equals(const FLinearColor& C, float Tolerance = UE_KINDA_SMALL_NUMBER) const
+	bool Equals(const FLinearColor& C, float Tolerance = VN_KINDA_SMALL_NUMBER) const
 	{
 		return FMath::Abs(R - C.R) < Tolerance && FMath::Abs(G - C.G) < Tolerance && FMath::Abs(B - C.B) < Tolerance &&
 			   FMath::Abs(A - C.A) < Tolerance;

@@ -3,9 +3,9 @@
 // FIntPoint: a pair of integers, for grid cells, screen sizes and texture coordinates.
 
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
-#include "Templates/UnrealTemplate.h"
-#include "Containers/UnrealString.h"
+#include "Math/MathUtility.h"
+#include "Templates/CoreTemplates.h"
+#include "Containers/StringType.h"
 
 struct FIntPoint
 {

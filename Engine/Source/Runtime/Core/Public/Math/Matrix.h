@@ -5,7 +5,7 @@
 // A first, then B.
 
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 #include "Math/Rotator.h"
 #include "Math/Quat.h"
@@ -35,7 +35,7 @@ struct FMatrix
 	FMatrix operator*(double Scale) const;
 	bool operator==(const FMatrix& Other) const;
 	bool operator!=(const FMatrix& Other) const { return !(*this == Other); }
-	bool Equals(const FMatrix& Other, double Tolerance = UE_KINDA_SMALL_NUMBER) const;
+	bool Equals(const FMatrix& Other, double Tolerance = VN_KINDA_SMALL_NUMBER) const;
 
 	// P * M with W = 1: rotates, scales and translates.
 	FVector TransformPosition(const FVector& V) const;
@@ -76,10 +76,10 @@ struct FMatrix
 	FMatrix ConcatTranslation(const FVector& Translation) const;
 
 	// Length of each axis row.
-	FVector GetScaleVector(double Tolerance = UE_SMALL_NUMBER) const;
+	FVector GetScaleVector(double Tolerance = VN_SMALL_NUMBER) const;
 	// Normalises the axis rows in place (rows shorter than Tolerance are left alone).
-	void RemoveScaling(double Tolerance = UE_SMALL_NUMBER);
-	FMatrix GetMatrixWithoutScale(double Tolerance = UE_SMALL_NUMBER) const;
+	void RemoveScaling(double Tolerance = VN_SMALL_NUMBER);
+	FMatrix GetMatrixWithoutScale(double Tolerance = VN_SMALL_NUMBER) const;
 	FMatrix RemoveTranslation() const;
 
 	// The orientation of the axis rows, normalised (scale is ignored).

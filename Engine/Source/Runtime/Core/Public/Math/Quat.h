@@ -4,9 +4,9 @@
 // rotation that applies B first, then A. Q and -Q are the same rotation.
 
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 
 struct FRotator;
 struct FMatrix;
@@ -61,24 +61,24 @@ struct FQuat
 	constexpr bool operator==(const FQuat& Q) const { return X == Q.X && Y == Q.Y && Z == Q.Z && W == Q.W; }
 	constexpr bool operator!=(const FQuat& Q) const { return !(*this == Q); }
 	// Same rotation within Tolerance per component, with Q and -Q counted as equal.
-	bool Equals(const FQuat& Q, double Tolerance = UE_KINDA_SMALL_NUMBER) const
+	bool Equals(const FQuat& Q, double Tolerance = VN_KINDA_SMALL_NUMBER) const
 	{
 		return (FMath::Abs(X - Q.X) <= Tolerance && FMath::Abs(Y - Q.Y) <= Tolerance && FMath::Abs(Z - Q.Z) <= Tolerance &&
 				FMath::Abs(W - Q.W) <= Tolerance) ||
 			   (FMath::Abs(X + Q.X) <= Tolerance && FMath::Abs(Y + Q.Y) <= Tolerance && FMath::Abs(Z + Q.Z) <= Tolerance &&
 				FMath::Abs(W + Q.W) <= Tolerance);
 	}
-	bool IsIdentity(double Tolerance = UE_SMALL_NUMBER) const { return Equals(Identity, Tolerance); }
+	bool IsIdentity(double Tolerance = VN_SMALL_NUMBER) const { return Equals(Identity, Tolerance); }
 
 	constexpr double SizeSquared() const { return X * X + Y * Y + Z * Z + W * W; }
 	double Size() const { return FMath::Sqrt(SizeSquared()); }
-	bool IsNormalized() const { return FMath::Abs(1.0 - SizeSquared()) < UE_THRESH_QUAT_NORMALIZED; }
+	bool IsNormalized() const { return FMath::Abs(1.0 - SizeSquared()) < VN_THRESH_QUAT_NORMALIZED; }
 	bool ContainsNaN() const
 	{
 		return !FMath::IsFinite(X) || !FMath::IsFinite(Y) || !FMath::IsFinite(Z) || !FMath::IsFinite(W);
 	}
 	// Scales to unit length; a quaternion too short for that becomes the identity.
-	void Normalize(double Tolerance = UE_SMALL_NUMBER)
+	void Normalize(double Tolerance = VN_SMALL_NUMBER)
 	{
 		const double SquareSum = SizeSquared();
 		if (SquareSum >= Tolerance)
@@ -90,7 +90,7 @@ struct FQuat
 			*this = Identity;
 		}
 	}
-	FQuat GetNormalized(double Tolerance = UE_SMALL_NUMBER) const
+	FQuat GetNormalized(double Tolerance = VN_SMALL_NUMBER) const
 	{
 		FQuat Result(*this);
 		Result.Normalize(Tolerance);
@@ -127,7 +127,7 @@ struct FQuat
 	FVector GetRotationAxis() const
 	{
 		const double SquareSum = X * X + Y * Y + Z * Z;
-		if (SquareSum < UE_SMALL_NUMBER)
+		if (SquareSum < VN_SMALL_NUMBER)
 		{
 			return FVector(1.0, 0.0, 0.0);
 		}
@@ -161,7 +161,7 @@ struct FQuat
 
 	// Spherical interpolation along the shorter arc; the result is normalised.
 	static FQuat Slerp(const FQuat& Quat1, const FQuat& Quat2, double Alpha);
-	static double Error(const FQuat& Q1, const FQuat& Q2) { return Q1.AngularDistance(Q2) / UE_DOUBLE_PI; }
+	static double Error(const FQuat& Q1, const FQuat& Q2) { return Q1.AngularDistance(Q2) / VN_DOUBLE_PI; }
 
 	// "X=0.000000000 Y=0.000000000 Z=0.000000000 W=1.000000000"
 	FString ToString() const;

@@ -6,9 +6,9 @@
 // and any values (pitch past 90, several turns of yaw) describe a valid orientation.
 
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 
 struct FQuat;
 
@@ -38,12 +38,12 @@ struct FRotator
 
 	// Each axis within Tolerance degrees of R's, counting whole turns as equal (350 equals -10).
 	// Different angle sets for the same orientation (pitch 180 against yaw and roll 180) differ.
-	bool Equals(const FRotator& R, double Tolerance = UE_KINDA_SMALL_NUMBER) const
+	bool Equals(const FRotator& R, double Tolerance = VN_KINDA_SMALL_NUMBER) const
 	{
 		return FMath::Abs(NormalizeAxis(Pitch - R.Pitch)) <= Tolerance && FMath::Abs(NormalizeAxis(Yaw - R.Yaw)) <= Tolerance &&
 			   FMath::Abs(NormalizeAxis(Roll - R.Roll)) <= Tolerance;
 	}
-	bool IsNearlyZero(double Tolerance = UE_KINDA_SMALL_NUMBER) const
+	bool IsNearlyZero(double Tolerance = VN_KINDA_SMALL_NUMBER) const
 	{
 		return FMath::Abs(NormalizeAxis(Pitch)) <= Tolerance && FMath::Abs(NormalizeAxis(Yaw)) <= Tolerance &&
 			   FMath::Abs(NormalizeAxis(Roll)) <= Tolerance;

@@ -5,12 +5,12 @@
 // supported; shear from non-uniform scale under rotation is not represented.
 
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 #include "Math/Rotator.h"
 #include "Math/Quat.h"
 #include "Math/Matrix.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 
 struct FTransform
 {
@@ -58,12 +58,12 @@ struct FTransform
 	FQuat TransformRotation(const FQuat& Q) const { return Rotation * Q; }
 	FQuat InverseTransformRotation(const FQuat& Q) const { return Rotation.Inverse() * Q; }
 
-	bool Equals(const FTransform& Other, double Tolerance = UE_KINDA_SMALL_NUMBER) const
+	bool Equals(const FTransform& Other, double Tolerance = VN_KINDA_SMALL_NUMBER) const
 	{
 		return Rotation.Equals(Other.Rotation, Tolerance) && Translation.Equals(Other.Translation, Tolerance) &&
 			   Scale3D.Equals(Other.Scale3D, Tolerance);
 	}
-	bool EqualsNoScale(const FTransform& Other, double Tolerance = UE_KINDA_SMALL_NUMBER) const
+	bool EqualsNoScale(const FTransform& Other, double Tolerance = VN_KINDA_SMALL_NUMBER) const
 	{
 		return Rotation.Equals(Other.Rotation, Tolerance) && Translation.Equals(Other.Translation, Tolerance);
 	}
@@ -99,7 +99,7 @@ struct FTransform
 	FMatrix ToMatrixNoScale() const;
 
 	// Componentwise 1 / S, with 0 where |S| is at most Tolerance.
-	static FVector GetSafeScaleReciprocal(const FVector& S, double Tolerance = UE_SMALL_NUMBER);
+	static FVector GetSafeScaleReciprocal(const FVector& S, double Tolerance = VN_SMALL_NUMBER);
 
 	// "TX,TY,TZ|Pitch,Yaw,Roll|SX,SY,SZ"
 	FString ToString() const;

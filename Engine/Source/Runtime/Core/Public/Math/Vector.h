@@ -3,9 +3,9 @@
 // FVector: a 3D vector of doubles. The world is left-handed with Z up: X forward, Y right, Z up.
 
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector2D.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 
 struct FRotator;
 struct FQuat;
@@ -77,11 +77,11 @@ struct FVector
 	// Exact comparison; use Equals for a tolerance.
 	constexpr bool operator==(const FVector& V) const { return X == V.X && Y == V.Y && Z == V.Z; }
 	constexpr bool operator!=(const FVector& V) const { return !(*this == V); }
-	bool Equals(const FVector& V, double Tolerance = UE_KINDA_SMALL_NUMBER) const
+	bool Equals(const FVector& V, double Tolerance = VN_KINDA_SMALL_NUMBER) const
 	{
 		return FMath::Abs(X - V.X) <= Tolerance && FMath::Abs(Y - V.Y) <= Tolerance && FMath::Abs(Z - V.Z) <= Tolerance;
 	}
-	bool AllComponentsEqual(double Tolerance = UE_KINDA_SMALL_NUMBER) const
+	bool AllComponentsEqual(double Tolerance = VN_KINDA_SMALL_NUMBER) const
 	{
 		return FMath::Abs(X - Y) <= Tolerance && FMath::Abs(X - Z) <= Tolerance && FMath::Abs(Y - Z) <= Tolerance;
 	}
@@ -107,12 +107,12 @@ struct FVector
 	constexpr double SizeSquared2D() const { return X * X + Y * Y; }
 	double Size2D() const { return FMath::Sqrt(SizeSquared2D()); }
 	constexpr bool IsZero() const { return X == 0.0 && Y == 0.0 && Z == 0.0; }
-	bool IsNearlyZero(double Tolerance = UE_KINDA_SMALL_NUMBER) const
+	bool IsNearlyZero(double Tolerance = VN_KINDA_SMALL_NUMBER) const
 	{
 		return FMath::Abs(X) <= Tolerance && FMath::Abs(Y) <= Tolerance && FMath::Abs(Z) <= Tolerance;
 	}
-	bool IsNormalized() const { return FMath::Abs(1.0 - SizeSquared()) < UE_THRESH_VECTOR_NORMALIZED; }
-	bool IsUnit(double LengthSquaredTolerance = UE_KINDA_SMALL_NUMBER) const
+	bool IsNormalized() const { return FMath::Abs(1.0 - SizeSquared()) < VN_THRESH_VECTOR_NORMALIZED; }
+	bool IsUnit(double LengthSquaredTolerance = VN_KINDA_SMALL_NUMBER) const
 	{
 		return FMath::Abs(1.0 - SizeSquared()) < LengthSquaredTolerance;
 	}
@@ -120,7 +120,7 @@ struct FVector
 
 	// Normalises in place when the squared length exceeds Tolerance; otherwise leaves the
 	// vector alone and returns false.
-	bool Normalize(double Tolerance = UE_SMALL_NUMBER)
+	bool Normalize(double Tolerance = VN_SMALL_NUMBER)
 	{
 		const double SquareSum = SizeSquared();
 		if (SquareSum > Tolerance)
@@ -131,7 +131,7 @@ struct FVector
 		return false;
 	}
 	// Unit length copy, or zero when the squared length is below Tolerance.
-	FVector GetSafeNormal(double Tolerance = UE_SMALL_NUMBER) const
+	FVector GetSafeNormal(double Tolerance = VN_SMALL_NUMBER) const
 	{
 		const double SquareSum = SizeSquared();
 		if (SquareSum == 1.0)
@@ -145,7 +145,7 @@ struct FVector
 		return *this * FMath::InvSqrt(SquareSum);
 	}
 	// Unit length copy of the XY part with Z = 0, or zero when that part is too short.
-	FVector GetSafeNormal2D(double Tolerance = UE_SMALL_NUMBER) const
+	FVector GetSafeNormal2D(double Tolerance = VN_SMALL_NUMBER) const
 	{
 		const double SquareSum = SizeSquared2D();
 		if (SquareSum == 1.0)
@@ -165,7 +165,7 @@ struct FVector
 	void ToDirectionAndLength(FVector& OutDir, double& OutLength) const
 	{
 		OutLength = Size();
-		OutDir = (OutLength > UE_SMALL_NUMBER) ? *this * (1.0 / OutLength) : ZeroVector;
+		OutDir = (OutLength > VN_SMALL_NUMBER) ? *this * (1.0 / OutLength) : ZeroVector;
 	}
 
 	FVector GetAbs() const { return FVector(FMath::Abs(X), FMath::Abs(Y), FMath::Abs(Z)); }
@@ -178,7 +178,7 @@ struct FVector
 	// Same direction, length at most MaxSize (a MaxSize below the small number gives zero).
 	FVector GetClampedToMaxSize(double MaxSize) const
 	{
-		if (MaxSize < UE_KINDA_SMALL_NUMBER)
+		if (MaxSize < VN_KINDA_SMALL_NUMBER)
 		{
 			return ZeroVector;
 		}

@@ -3,9 +3,9 @@
 // FVector2D: a 2D vector of doubles, for screen positions, ranges and planar maths.
 
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/IntPoint.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 
 struct FVector;
 
@@ -62,7 +62,7 @@ struct FVector2D
 
 	constexpr bool operator==(const FVector2D& V) const { return X == V.X && Y == V.Y; }
 	constexpr bool operator!=(const FVector2D& V) const { return !(*this == V); }
-	bool Equals(const FVector2D& V, double Tolerance = UE_KINDA_SMALL_NUMBER) const
+	bool Equals(const FVector2D& V, double Tolerance = VN_KINDA_SMALL_NUMBER) const
 	{
 		return FMath::Abs(X - V.X) <= Tolerance && FMath::Abs(Y - V.Y) <= Tolerance;
 	}
@@ -77,7 +77,7 @@ struct FVector2D
 	constexpr double SizeSquared() const { return X * X + Y * Y; }
 	double Size() const { return FMath::Sqrt(SizeSquared()); }
 	double Length() const { return Size(); }
-	bool IsNearlyZero(double Tolerance = UE_KINDA_SMALL_NUMBER) const
+	bool IsNearlyZero(double Tolerance = VN_KINDA_SMALL_NUMBER) const
 	{
 		return FMath::Abs(X) <= Tolerance && FMath::Abs(Y) <= Tolerance;
 	}
@@ -85,7 +85,7 @@ struct FVector2D
 	bool ContainsNaN() const { return !FMath::IsFinite(X) || !FMath::IsFinite(Y); }
 
 	// Unit length copy, or zero when too short to tell a direction.
-	FVector2D GetSafeNormal(double Tolerance = UE_SMALL_NUMBER) const
+	FVector2D GetSafeNormal(double Tolerance = VN_SMALL_NUMBER) const
 	{
 		const double SquareSum = SizeSquared();
 		if (SquareSum > Tolerance)
@@ -96,7 +96,7 @@ struct FVector2D
 		return ZeroVector;
 	}
 	// Normalises in place; a vector too short for that becomes zero.
-	void Normalize(double Tolerance = UE_SMALL_NUMBER) { *this = GetSafeNormal(Tolerance); }
+	void Normalize(double Tolerance = VN_SMALL_NUMBER) { *this = GetSafeNormal(Tolerance); }
 	// Turned by AngleDeg degrees, from X toward Y.
 	FVector2D GetRotated(double AngleDeg) const
 	{

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 #include "Containers/Array.h"
 
 // Somewhere text goes: the log, a console's answer, a string for a test.

@@ -5,7 +5,7 @@
 // All matching of keys, flags and commands ignores case.
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 #include "UObject/NameTypes.h"
 
 struct CORE_API FParse

@@ -4,7 +4,7 @@
 // -Saved=DIR option moves it, otherwise it is "Saved/" under the working directory.
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 
 struct FPaths
 {

@@ -5,7 +5,7 @@
 #include "Misc/App.h"
 #include "UObject/NameTypes.h"
 #include "Containers/Array.h"
-#include "Templates/UnrealTemplate.h"
+#include "Templates/CoreTemplates.h"
 
 // Modules linked into the executable register here during static initialisation; the engine
 // starts them when it starts.

@@ -8,7 +8,7 @@
 #include <iosfwd>
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 
 // Names known before any are created. Entry 0 is "None".
 enum EName

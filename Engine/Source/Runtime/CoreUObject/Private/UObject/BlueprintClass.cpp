@@ -1,6 +1,6 @@
 #include "UObject/BlueprintClass.h"
 #include "UObject/Package.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 UClass* Blueprint::CreateClass(UClass* Parent, const FString& AssetPath)
 {

@@ -21,5 +21,5 @@ FString ConstructorHelpers::NormalizeClassPath(const FString& Path)
 
 void ConstructorHelpers::FailedToFind(const TCHAR* ObjectToFind)
 {
-	UE_LOG(LogConstructorHelpers, Error, TEXT("CDO Constructor: Failed to find %s"), ObjectToFind);
+	VN_LOG(LogConstructorHelpers, Error, TEXT("CDO Constructor: Failed to find %s"), ObjectToFind);
 }

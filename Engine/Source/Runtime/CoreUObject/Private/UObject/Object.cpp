@@ -2,7 +2,7 @@
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 #include "Misc/OutputDevice.h"
 #include "UObjectArray.h"
 

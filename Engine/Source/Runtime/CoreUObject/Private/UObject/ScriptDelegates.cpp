@@ -49,14 +49,14 @@ bool FScriptDelegate::ProcessDelegate(const void* const* Args, const std::type_i
 	const TArray<FProperty*> Params = Function->GetParameters();
 	if (Params.Num() != NumArgs)
 	{
-		UE_LOG(LogDelegates, Error, TEXT("%s.%s takes %d parameters, the delegate passes %d"), *O->GetName(), *FunctionName.ToString(), Params.Num(), NumArgs);
+		VN_LOG(LogDelegates, Error, TEXT("%s.%s takes %d parameters, the delegate passes %d"), *O->GetName(), *FunctionName.ToString(), Params.Num(), NumArgs);
 		return false;
 	}
 	for (int32 I = 0; I < NumArgs; ++I)
 	{
 		if (Params[I]->GetTypeInfo() != *ArgTypes[I])
 		{
-			UE_LOG(LogDelegates, Error, TEXT("%s.%s: parameter %s does not match the delegate's"), *O->GetName(), *FunctionName.ToString(), *Params[I]->GetName());
+			VN_LOG(LogDelegates, Error, TEXT("%s.%s: parameter %s does not match the delegate's"), *O->GetName(), *FunctionName.ToString(), *Params[I]->GetName());
 			return false;
 		}
 	}

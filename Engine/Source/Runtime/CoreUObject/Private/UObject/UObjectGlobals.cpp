@@ -55,13 +55,13 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 	}
 	if (Class->HasAnyClassFlags(CLASS_Abstract) && !(Params.SetFlags & RF_ClassDefaultObject))
 	{
-		UE_LOG(LogUObjectGlobals, Error, TEXT("Cannot create an object of abstract class %s"), *Class->GetName());
+		VN_LOG(LogUObjectGlobals, Error, TEXT("Cannot create an object of abstract class %s"), *Class->GetName());
 		return nullptr;
 	}
 	UClass* Native = Class->GetNativeClass();
 	if (Native == nullptr || Native->ClassConstructor == nullptr)
 	{
-		UE_LOG(LogUObjectGlobals, Error, TEXT("Class %s has no constructor"), *Class->GetName());
+		VN_LOG(LogUObjectGlobals, Error, TEXT("Class %s has no constructor"), *Class->GetName());
 		return nullptr;
 	}
 	UObject* Outer = Params.Outer ? Params.Outer : GetTransientPackage();

@@ -7,7 +7,7 @@
 #include "UObject/Object.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 #include "UObject/ScriptDelegates.h"
 #include "UObject/PropertyFactory.h"
 #include "UObject/Casts.h"

@@ -3,7 +3,7 @@
 // Picks the property type for a C++ member type: the header tool writes
 // MakeProperty<decltype(AFoo::Bar)>(...) for every reflected member and parameter.
 
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 #include "UObject/ScriptDelegates.h"
 #include "UObject/CoreStructs.h"
 #include <type_traits>

@@ -4,7 +4,7 @@
 // that content and widgets can bind any reflected function. Bindings hold their object weakly:
 // a binding whose object is gone is skipped, and dropped the next time the list is compacted.
 
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 #include <type_traits>
 
 class FScriptDelegate

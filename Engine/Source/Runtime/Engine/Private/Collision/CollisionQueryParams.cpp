@@ -122,12 +122,12 @@ namespace
 ECollisionChannel UEngineTypes::ConvertToCollisionChannel(EObjectTypeQuery ObjectType)
 {
 	const int32 Index = int32(ObjectType);
-	return (Index >= 0 && Index < int32(UE_ARRAY_COUNT(ObjectTypeChannels))) ? ObjectTypeChannels[Index] : ECC_OverlapAll_Deprecated;
+	return (Index >= 0 && Index < int32(VN_ARRAY_COUNT(ObjectTypeChannels))) ? ObjectTypeChannels[Index] : ECC_OverlapAll_Deprecated;
 }
 
 EObjectTypeQuery UEngineTypes::ConvertToObjectType(ECollisionChannel CollisionChannel)
 {
-	for (int32 I = 0; I < int32(UE_ARRAY_COUNT(ObjectTypeChannels)); ++I)
+	for (int32 I = 0; I < int32(VN_ARRAY_COUNT(ObjectTypeChannels)); ++I)
 	{
 		if (ObjectTypeChannels[I] == CollisionChannel)
 		{

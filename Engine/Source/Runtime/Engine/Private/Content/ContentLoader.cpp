@@ -422,7 +422,7 @@ namespace
 			FLoadError Error;
 			if (!ApplyBlueprint(Object, *Spec, Error))
 			{
-				UE_LOG(LogContent, Error, TEXT("%s: %s (making %s)"), *Spec->File, *Error.ToString(), *Object->GetName());
+				VN_LOG(LogContent, Error, TEXT("%s: %s (making %s)"), *Spec->File, *Error.ToString(), *Object->GetName());
 			}
 		});
 		return Class;
@@ -872,7 +872,7 @@ namespace Content
 		// A project without settings is told so through Error; a broken settings file is a content error.
 		if (!Config.bLoaded && bExists)
 		{
-			UE_LOG(LogContent, Error, TEXT("%s"), *Error);
+			VN_LOG(LogContent, Error, TEXT("%s"), *Error);
 		}
 		return Config;
 	}
@@ -950,7 +950,7 @@ namespace Content
 		FJson Root;
 		if (!ReadJsonFile(File, Root, OutError))
 		{
-			UE_LOG(LogContent, Error, TEXT("%s"), *OutError);
+			VN_LOG(LogContent, Error, TEXT("%s"), *OutError);
 			return false;
 		}
 		TArray<AActor*> Spawned;
@@ -966,7 +966,7 @@ namespace Content
 				}
 			}
 			OutError = File + TEXT(": ") + Error.ToString();
-			UE_LOG(LogContent, Error, TEXT("%s"), *OutError);
+			VN_LOG(LogContent, Error, TEXT("%s"), *OutError);
 			return false;
 		}
 		OutGameModeClass = GameMode;
@@ -982,7 +982,7 @@ namespace Content
 		if (!Package.StartsWith(TEXT("/Game/")) || Package.Len() <= 6)
 		{
 			OutError = FString::Printf(TEXT("'%s' is not a content path (\"/Game/...\")"), *PackagePath);
-			UE_LOG(LogContent, Error, TEXT("%s"), *OutError);
+			VN_LOG(LogContent, Error, TEXT("%s"), *OutError);
 			return nullptr;
 		}
 		const FString AssetName = LastPathPart(Package);
@@ -998,7 +998,7 @@ namespace Content
 			if (Inside == nullptr)
 			{
 				OutError = FString::Printf(TEXT("%s: the asset has no object named %s"), *File, *ObjectName);
-				UE_LOG(LogContent, Error, TEXT("%s"), *OutError);
+				VN_LOG(LogContent, Error, TEXT("%s"), *OutError);
 			}
 			return Inside;
 		}
@@ -1009,7 +1009,7 @@ namespace Content
 		if (LoadsInProgress().Contains(Package))
 		{
 			OutError = File + TEXT(": the asset needs itself to load (a reference loops back to it)");
-			UE_LOG(LogContent, Error, TEXT("%s"), *OutError);
+			VN_LOG(LogContent, Error, TEXT("%s"), *OutError);
 			return nullptr;
 		}
 		LoadsInProgress().Add(Package);
@@ -1017,7 +1017,7 @@ namespace Content
 		LoadsInProgress().Pop();
 		if (Result == nullptr)
 		{
-			UE_LOG(LogContent, Error, TEXT("%s"), *OutError);
+			VN_LOG(LogContent, Error, TEXT("%s"), *OutError);
 		}
 		return Result;
 	}

@@ -2,7 +2,7 @@
 #include "GameFramework/Actor.h"
 #include "Components/SceneComponent.h"
 #include "UObject/BlueprintClass.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 #include <cfloat>
 #include <cmath>

@@ -29,7 +29,7 @@ float FRichCurve::Eval(float InTime, float InDefaultValue) const
 	const int32 Num = Keys.Num();
 	if (Num == 0)
 	{
-		return DefaultValue == UE_MAX_FLT_CURVE_UNSET ? InDefaultValue : DefaultValue;
+		return DefaultValue == VN_MAX_FLT_CURVE_UNSET ? InDefaultValue : DefaultValue;
 	}
 	if (Num == 1 || InTime <= Keys[0].Time)
 	{
@@ -91,7 +91,7 @@ FRichCurve* UCurveTable::FindRichCurve(FName RowName, const FString& ContextStri
 	}
 	if (bWarnIfNotFound)
 	{
-		UE_LOG(LogCurves, Warning, TEXT("%s: curve table %s has no row '%s'"), *ContextString, *GetName(), *RowName.ToString());
+		VN_LOG(LogCurves, Warning, TEXT("%s: curve table %s has no row '%s'"), *ContextString, *GetName(), *RowName.ToString());
 	}
 	return nullptr;
 }

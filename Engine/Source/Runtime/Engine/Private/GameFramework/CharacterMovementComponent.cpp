@@ -14,7 +14,7 @@ namespace
 	{
 		const FVector Diff = Target - Current;
 		const double Dist = Diff.Size();
-		if (Dist <= MaxStep || Dist <= UE_SMALL_NUMBER)
+		if (Dist <= MaxStep || Dist <= VN_SMALL_NUMBER)
 		{
 			return Target;
 		}

@@ -39,11 +39,11 @@ struct FRealCurve
 	// else InDefaultValue.
 	virtual float Eval(float InTime, float InDefaultValue = 0.0f) const = 0;
 	virtual int32 GetNumKeys() const = 0;
-	bool HasAnyData() const { return GetNumKeys() > 0 || DefaultValue != UE_MAX_FLT_CURVE_UNSET; }
+	bool HasAnyData() const { return GetNumKeys() > 0 || DefaultValue != VN_MAX_FLT_CURVE_UNSET; }
 
-	static constexpr float UE_MAX_FLT_CURVE_UNSET = 3.402823466e+38F;
+	static constexpr float VN_MAX_FLT_CURVE_UNSET = 3.402823466e+38F;
 	// The value of a curve without keys; unset by default.
-	float DefaultValue = UE_MAX_FLT_CURVE_UNSET;
+	float DefaultValue = VN_MAX_FLT_CURVE_UNSET;
 };
 
 // Keys in time order. Before the first key and after the last the curve keeps the end key's value;

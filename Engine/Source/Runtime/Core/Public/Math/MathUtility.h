@@ -15,34 +15,34 @@ struct FRotator;
 struct FQuat;
 struct FBox;
 
-#define UE_PI (3.1415926535897932f)
-#define UE_DOUBLE_PI (3.141592653589793238462643383279502884197169399)
-#define UE_TWO_PI (6.28318530717958647692f)
-#define UE_DOUBLE_TWO_PI (6.28318530717958647692528676655900576839433879)
-#define UE_HALF_PI (1.57079632679489661923f)
-#define UE_DOUBLE_HALF_PI (1.57079632679489661923132169163975144)
-#define UE_INV_PI (0.31830988618f)
-#define UE_DOUBLE_INV_PI (0.31830988618379067154)
-#define UE_SMALL_NUMBER (1.e-8f)
-#define UE_KINDA_SMALL_NUMBER (1.e-4f)
-#define UE_DOUBLE_SMALL_NUMBER (1.e-8)
-#define UE_DOUBLE_KINDA_SMALL_NUMBER (1.e-4)
-#define UE_BIG_NUMBER (3.4e+38f)
-#define UE_EULERS_NUMBER (2.71828182845904523536f)
-#define UE_DELTA (0.00001f)
-#define UE_THRESH_VECTOR_NORMALIZED (0.01f)
-#define UE_THRESH_QUAT_NORMALIZED (0.01f)
-#define UE_THRESH_NORMALS_ARE_PARALLEL (0.999845f)
-#define UE_THRESH_NORMALS_ARE_ORTHOGONAL (0.017455f)
-#define UE_THRESH_POINT_ON_PLANE (0.10f)
+#define VN_PI (3.1415926535897932f)
+#define VN_DOUBLE_PI (3.141592653589793238462643383279502884197169399)
+#define VN_TWO_PI (6.28318530717958647692f)
+#define VN_DOUBLE_TWO_PI (6.28318530717958647692528676655900576839433879)
+#define VN_HALF_PI (1.57079632679489661923f)
+#define VN_DOUBLE_HALF_PI (1.57079632679489661923132169163975144)
+#define VN_INV_PI (0.31830988618f)
+#define VN_DOUBLE_INV_PI (0.31830988618379067154)
+#define VN_SMALL_NUMBER (1.e-8f)
+#define VN_KINDA_SMALL_NUMBER (1.e-4f)
+#define VN_DOUBLE_SMALL_NUMBER (1.e-8)
+#define VN_DOUBLE_KINDA_SMALL_NUMBER (1.e-4)
+#define VN_BIG_NUMBER (3.4e+38f)
+#define VN_EULERS_NUMBER (2.71828182845904523536f)
+#define VN_DELTA (0.00001f)
+#define VN_THRESH_VECTOR_NORMALIZED (0.01f)
+#define VN_THRESH_QUAT_NORMALIZED (0.01f)
+#define VN_THRESH_NORMALS_ARE_PARALLEL (0.999845f)
+#define VN_THRESH_NORMALS_ARE_ORTHOGONAL (0.017455f)
+#define VN_THRESH_POINT_ON_PLANE (0.10f)
 
 // Short names older game code uses.
-#define PI UE_PI
-#define HALF_PI UE_HALF_PI
-#define TWO_PI UE_TWO_PI
-#define SMALL_NUMBER UE_SMALL_NUMBER
-#define KINDA_SMALL_NUMBER UE_KINDA_SMALL_NUMBER
-#define BIG_NUMBER UE_BIG_NUMBER
+#define PI VN_PI
+#define HALF_PI VN_HALF_PI
+#define TWO_PI VN_TWO_PI
+#define SMALL_NUMBER VN_SMALL_NUMBER
+#define KINDA_SMALL_NUMBER VN_KINDA_SMALL_NUMBER
+#define BIG_NUMBER VN_BIG_NUMBER
 
 namespace EAxis
 {
@@ -155,10 +155,10 @@ struct FMath
 	static bool IsFinite(float A) { return std::isfinite(A); }
 	static bool IsFinite(double A) { return std::isfinite(A); }
 
-	static bool IsNearlyEqual(float A, float B, float Tolerance = UE_SMALL_NUMBER) { return Abs(A - B) <= Tolerance; }
-	static bool IsNearlyEqual(double A, double B, double Tolerance = UE_DOUBLE_SMALL_NUMBER) { return Abs(A - B) <= Tolerance; }
-	static bool IsNearlyZero(float Value, float Tolerance = UE_SMALL_NUMBER) { return Abs(Value) <= Tolerance; }
-	static bool IsNearlyZero(double Value, double Tolerance = UE_DOUBLE_SMALL_NUMBER) { return Abs(Value) <= Tolerance; }
+	static bool IsNearlyEqual(float A, float B, float Tolerance = VN_SMALL_NUMBER) { return Abs(A - B) <= Tolerance; }
+	static bool IsNearlyEqual(double A, double B, double Tolerance = VN_DOUBLE_SMALL_NUMBER) { return Abs(A - B) <= Tolerance; }
+	static bool IsNearlyZero(float Value, float Tolerance = VN_SMALL_NUMBER) { return Abs(Value) <= Tolerance; }
+	static bool IsNearlyZero(double Value, double Tolerance = VN_DOUBLE_SMALL_NUMBER) { return Abs(Value) <= Tolerance; }
 
 	// Zero counts as a power of two, as the engine has always had it.
 	template <class T>
@@ -277,15 +277,15 @@ struct FMath
 	template <class T>
 	static constexpr auto RadiansToDegrees(const T& RadVal)
 	{
-		return RadVal * (180.0 / UE_DOUBLE_PI);
+		return RadVal * (180.0 / VN_DOUBLE_PI);
 	}
-	static constexpr float RadiansToDegrees(float RadVal) { return RadVal * (180.0f / UE_PI); }
+	static constexpr float RadiansToDegrees(float RadVal) { return RadVal * (180.0f / VN_PI); }
 	template <class T>
 	static constexpr auto DegreesToRadians(const T& DegVal)
 	{
-		return DegVal * (UE_DOUBLE_PI / 180.0);
+		return DegVal * (VN_DOUBLE_PI / 180.0);
 	}
-	static constexpr float DegreesToRadians(float DegVal) { return DegVal * (UE_PI / 180.0f); }
+	static constexpr float DegreesToRadians(float DegVal) { return DegVal * (VN_PI / 180.0f); }
 
 	// Into [-180, 180] / [-PI, PI].
 	static double UnwindDegrees(double A);
@@ -381,7 +381,7 @@ struct FMath
 			return R(Target);
 		}
 		const R Dist = R(Target) - R(Current);
-		if (Square(Dist) < UE_SMALL_NUMBER)
+		if (Square(Dist) < VN_SMALL_NUMBER)
 		{
 			return R(Target);
 		}
@@ -393,7 +393,7 @@ struct FMath
 	{
 		using R = std::common_type_t<T1, T2, T3, T4>;
 		const R Dist = R(Target) - R(Current);
-		if (Square(Dist) < UE_SMALL_NUMBER)
+		if (Square(Dist) < VN_SMALL_NUMBER)
 		{
 			return R(Target);
 		}

@@ -1,4 +1,4 @@
-#include "Containers/UnrealString.h"
+#include "Containers/StringType.h"
 
 #include <cerrno>
 #include <climits>

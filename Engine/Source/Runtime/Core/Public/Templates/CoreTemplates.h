@@ -12,7 +12,7 @@
 
 #include "CoreTypes.h"
 
-#define UE_ARRAY_COUNT(Array) (sizeof(Array) / sizeof((Array)[0]))
+#define VN_ARRAY_COUNT(Array) (sizeof(Array) / sizeof((Array)[0]))
 
 template<typename T>
 constexpr std::remove_reference_t<T>&& MoveTemp(T&& Value)

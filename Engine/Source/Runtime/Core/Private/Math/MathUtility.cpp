@@ -1,4 +1,4 @@
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 #include "Math/Vector2D.h"
 #include "Math/Rotator.h"
@@ -24,14 +24,14 @@ double FMath::UnwindDegrees(double A)
 
 double FMath::UnwindRadians(double A)
 {
-	A = Fmod(A, UE_DOUBLE_TWO_PI);
-	if (A > UE_DOUBLE_PI)
+	A = Fmod(A, VN_DOUBLE_TWO_PI);
+	if (A > VN_DOUBLE_PI)
 	{
-		A -= UE_DOUBLE_TWO_PI;
+		A -= VN_DOUBLE_TWO_PI;
 	}
-	else if (A < -UE_DOUBLE_PI)
+	else if (A < -VN_DOUBLE_PI)
 	{
-		A += UE_DOUBLE_TWO_PI;
+		A += VN_DOUBLE_TWO_PI;
 	}
 	return A;
 }
@@ -61,7 +61,7 @@ FVector FMath::VInterpTo(const FVector& Current, const FVector& Target, float De
 		return Target;
 	}
 	const FVector Dist = Target - Current;
-	if (Dist.SizeSquared() < UE_KINDA_SMALL_NUMBER)
+	if (Dist.SizeSquared() < VN_KINDA_SMALL_NUMBER)
 	{
 		return Target;
 	}
@@ -87,7 +87,7 @@ FVector2D FMath::Vector2DInterpTo(const FVector2D& Current, const FVector2D& Tar
 		return Target;
 	}
 	const FVector2D Dist = Target - Current;
-	if (Dist.SizeSquared() < UE_KINDA_SMALL_NUMBER)
+	if (Dist.SizeSquared() < VN_KINDA_SMALL_NUMBER)
 	{
 		return Target;
 	}
@@ -241,7 +241,7 @@ FVector FMath::VRand()
 		Result.Y = FRand() * 2.0 - 1.0;
 		Result.Z = FRand() * 2.0 - 1.0;
 		LengthSquared = Result.SizeSquared();
-	} while (LengthSquared > 1.0 || LengthSquared < UE_KINDA_SMALL_NUMBER);
+	} while (LengthSquared > 1.0 || LengthSquared < VN_KINDA_SMALL_NUMBER);
 	return Result * (1.0 / Sqrt(LengthSquared));
 }
 

@@ -13,7 +13,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/Array.h"
-#include "Templates/UnrealTemplate.h"
+#include "Templates/CoreTemplates.h"
 
 namespace ESearchCase
 {
