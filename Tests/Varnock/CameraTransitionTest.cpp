@@ -162,6 +162,28 @@ namespace
 		EXPECT_FALSE(PC->IsLookInputIgnored());
 	}
 
+	TEST_F(CameraTransitionTest, AHandlerThatHandsOverAtOnceDoesNotHearTheEndTwice)
+	{
+		UClass* HandOverClass = Blueprint::CreateClass(AActor::StaticClass(), TEXT("/Game/Tests/BP_HandOverListener"));
+		UCameraTransitionComponent* Component = Transition;
+		APawn* Target = Turret;
+		Blueprint::OverrideFunction(HandOverClass, FName(TEXT("HandOver")), [Component, Target](UObject*, void*) {
+			Heard().Add(TEXT("HandOver"));
+			Component->DoTransitionToPawn(Target, 0.0f, true, false);
+		});
+		AActor* HandOver = World.Spawn<AActor>(HandOverClass);
+		FScriptDelegate D;
+		D.BindUFunction(HandOver, FName(TEXT("HandOver")));
+		Transition->OnTransitionEnd.AddUnique(D);
+		Listen(TEXT("ShowPage"));
+		Transition->DoTransition(Camera, 0.5f);
+		World.Tick(2);
+		EXPECT_EQ(Heard(), TArray<FString>({TEXT("HandOver"), TEXT("Menu.ShowPage")}));
+		EXPECT_EQ(PC->GetPawn(), Turret) << "the hand-over inside the handler still possesses";
+		EXPECT_FALSE(PC->IsMoveInputIgnored());
+		EXPECT_TRUE(Transition->OnTransitionEnd.GetInvocationList().IsEmpty());
+	}
+
 	TEST(CameraTransition, WithoutAPlayerNothingHappens)
 	{
 		FTestWorld Empty;

@@ -79,6 +79,12 @@ void UCameraTransitionComponent::EndTransition()
 		Controller->SetIgnoreMoveInput(false);
 	}
 	bHoldingInput = false;
+	if (bEndingTransition)
+	{
+		return;
+	}
+	bEndingTransition = true;
 	OnTransitionEnd.Broadcast();
 	OnTransitionEnd.Clear();
+	bEndingTransition = false;
 }

@@ -53,6 +53,9 @@ private:
 	bool bPossessTransitionPawn = true;
 	// Whether this component holds one count of the controller's move and look ignores.
 	bool bHoldingInput = false;
+	// Set while the end steps run: a handler that hands over at once does its possession and input
+	// steps, and the broadcast under way (which drops every handler afterwards) is not repeated.
+	bool bEndingTransition = false;
 
 	// Possession, the input given back, the broadcast and the dropping of its handlers.
 	void EndTransition();
