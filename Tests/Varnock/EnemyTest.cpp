@@ -9,6 +9,9 @@
 #include "Math/RandomSource.h"
 #include "UI/EnemyHealthBarWidget.h"
 
+#include "Components/TextBlock.h"
+#include "Blueprint/WidgetTree.h"
+
 #include <gtest/gtest.h>
 
 using namespace CombatTest;
@@ -208,6 +211,7 @@ TEST_F(EnemyTest, BeginPlayFindsTheObjectiveAndThePlayerAndBindsOnlyAnEnemyHealt
 	Bound->HealthWidgetComponent->SetWidgetClass(EnemyBar);
 	Unbound->HealthWidgetComponent->SetWidgetClass(PlainBar);
 	EXPECT_EQ(Bound->HealthWidgetComponent->GetAttachParent(), Bound->GetCapsuleComponent());
+	SetHealth(Bound, 40, 80);
 	World.StartPlay(nullptr, AVarnockCharacter::StaticClass());
 
 	EXPECT_EQ(Bound->allyBase, Base);
@@ -217,6 +221,10 @@ TEST_F(EnemyTest, BeginPlayFindsTheObjectiveAndThePlayerAndBindsOnlyAnEnemyHealt
 	EXPECT_TRUE(Bound->OnHpUpdateDelegate.Contains(BoundWidget, FName(TEXT("UpdateHealthBar"))));
 	EXPECT_EQ(Bound->OnHpUpdateDelegate.Num(), 1);
 	EXPECT_FALSE(Unbound->OnHpUpdateDelegate.IsBound());
+	// The bound bar was given the starting health once, at BeginPlay.
+	UTextBlock* MaxText = BoundWidget->WidgetTree->FindWidget<UTextBlock>(TEXT("HpMaxText"));
+	ASSERT_NE(MaxText, nullptr);
+	EXPECT_STREQ(*MaxText->GetText().ToString(), "80");
 
 	// The other bar still works for damage and death.
 	IDamageable::Execute_DamageMe(Unbound, 100);

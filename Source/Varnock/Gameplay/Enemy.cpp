@@ -48,14 +48,16 @@ void AEnemy::BindHealthBar()
 	{
 		return;
 	}
+	// The handler is bound by name (it is not public), as content would bind it.
+	const FName UpdateName(TEXT("UpdateHealthBar"));
 	FScriptDelegate Update;
-	Update.BindUFunction(Bar, FName(TEXT("UpdateHealthBar")));
+	Update.BindUFunction(Bar, UpdateName);
 	OnHpUpdateDelegate.AddUnique(Update);
 
-	// The bar shows the starting health at once, through the same handler.
-	FOnHpUpdateSignature Once;
-	Once.Add(Update);
-	Once.Broadcast(IDamageable::Execute_GetHPNormalized(this), IDamageable::Execute_GetHPMax(this));
+	// The bar shows the starting health at once, through the same function.
+	TDynamicDelegate<void, float, int32> Once;
+	Once.BindUFunction(Bar, UpdateName);
+	Once.ExecuteIfBound(IDamageable::Execute_GetHPNormalized(this), IDamageable::Execute_GetHPMax(this));
 }
 
 void AEnemy::Tick(float DeltaSeconds)
