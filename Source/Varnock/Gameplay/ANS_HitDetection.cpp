@@ -18,6 +18,7 @@ UObject* UANS_HitDetection::ResolveAttacker(USkeletalMeshComponent* MeshComp)
 
 void UANS_HitDetection::NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, float TotalDuration, const FAnimNotifyEventReference& EventReference)
 {
+	Super::NotifyBegin(MeshComp, Animation, TotalDuration, EventReference);
 	if (UObject* Attacker = ResolveAttacker(MeshComp))
 	{
 		IAttacker::Execute_StartAttackEvent(Attacker);
@@ -26,6 +27,7 @@ void UANS_HitDetection::NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSeque
 
 void UANS_HitDetection::NotifyTick(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, float FrameDeltaTime, const FAnimNotifyEventReference& EventReference)
 {
+	Super::NotifyTick(MeshComp, Animation, FrameDeltaTime, EventReference);
 	if (UObject* Attacker = ResolveAttacker(MeshComp))
 	{
 		IAttacker::Execute_HitDetect(Attacker, SocketForAttack, radius, bDrawHitZone);
@@ -34,6 +36,7 @@ void UANS_HitDetection::NotifyTick(USkeletalMeshComponent* MeshComp, UAnimSequen
 
 void UANS_HitDetection::NotifyEnd(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference)
 {
+	Super::NotifyEnd(MeshComp, Animation, EventReference);
 	if (UObject* Attacker = ResolveAttacker(MeshComp))
 	{
 		IAttacker::Execute_EndAttack(Attacker);

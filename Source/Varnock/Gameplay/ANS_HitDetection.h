@@ -28,6 +28,7 @@ protected:
 	FName SocketForAttack;
 
 	// The last attacker a callback resolved.
+	UPROPERTY()
 	TWeakObjectPtr<UObject> ownerAttacker;
 
 private:
