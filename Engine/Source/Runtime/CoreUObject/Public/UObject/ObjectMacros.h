@@ -148,8 +148,4 @@ enum class EEnumCppForm : uint8
 	EnumClass,  // enum class E { A };      names "E::A"
 };
 
-namespace ESearchCaseObj {}
-
-// Constructors that the engine calls to set up an object of a class it only knows at run time.
 class FObjectInitializer;
-class FVTableHelper {};

@@ -268,5 +268,4 @@ private:
 	bool bBegunPlay = false;
 	bool bEnded = false;
 	bool bPaused = false;
-	bool bInBeginPlay = false;
 };
