@@ -54,56 +54,58 @@ double FMath::ClampAngle(double AngleDegrees, double MinAngleDegrees, double Max
 
 // ---- Interpolation ----------------------------------------------------------------------------
 
+namespace
+{
+	// Moves toward Target by the frame's share of the remaining distance; snaps when close or
+	// when the speed is not positive. One body for 3D and 2D vectors.
+	template <typename TVec>
+	TVec VectorInterpTo(const TVec& Current, const TVec& Target, float DeltaTime, float InterpSpeed)
+	{
+		if (InterpSpeed <= 0.0f)
+		{
+			return Target;
+		}
+		const TVec Dist = Target - Current;
+		if (Dist.SizeSquared() < VN_KINDA_SMALL_NUMBER)
+		{
+			return Target;
+		}
+		return Current + Dist * FMath::Clamp(double(DeltaTime) * InterpSpeed, 0.0, 1.0);
+	}
+
+	// Moves toward Target by at most InterpSpeed * DeltaTime.
+	template <typename TVec>
+	TVec VectorInterpConstantTo(const TVec& Current, const TVec& Target, float DeltaTime, float InterpSpeed)
+	{
+		const TVec Delta = Target - Current;
+		const double DeltaM = Delta.Size();
+		const double MaxStep = double(InterpSpeed) * DeltaTime;
+		if (DeltaM > MaxStep)
+		{
+			return MaxStep > 0.0 ? Current + Delta / DeltaM * MaxStep : Current;
+		}
+		return Target;
+	}
+}
+
 FVector FMath::VInterpTo(const FVector& Current, const FVector& Target, float DeltaTime, float InterpSpeed)
 {
-	if (InterpSpeed <= 0.0f)
-	{
-		return Target;
-	}
-	const FVector Dist = Target - Current;
-	if (Dist.SizeSquared() < VN_KINDA_SMALL_NUMBER)
-	{
-		return Target;
-	}
-	return Current + Dist * Clamp(double(DeltaTime) * InterpSpeed, 0.0, 1.0);
+	return VectorInterpTo(Current, Target, DeltaTime, InterpSpeed);
 }
 
 FVector FMath::VInterpConstantTo(const FVector& Current, const FVector& Target, float DeltaTime, float InterpSpeed)
 {
-	const FVector Delta = Target - Current;
-	const double DeltaM = Delta.Size();
-	const double MaxStep = double(InterpSpeed) * DeltaTime;
-	if (DeltaM > MaxStep)
-	{
-		return MaxStep > 0.0 ? Current + Delta / DeltaM * MaxStep : Current;
-	}
-	return Target;
+	return VectorInterpConstantTo(Current, Target, DeltaTime, InterpSpeed);
 }
 
 FVector2D FMath::Vector2DInterpTo(const FVector2D& Current, const FVector2D& Target, float DeltaTime, float InterpSpeed)
 {
-	if (InterpSpeed <= 0.0f)
-	{
-		return Target;
-	}
-	const FVector2D Dist = Target - Current;
-	if (Dist.SizeSquared() < VN_KINDA_SMALL_NUMBER)
-	{
-		return Target;
-	}
-	return Current + Dist * Clamp(double(DeltaTime) * InterpSpeed, 0.0, 1.0);
+	return VectorInterpTo(Current, Target, DeltaTime, InterpSpeed);
 }
 
 FVector2D FMath::Vector2DInterpConstantTo(const FVector2D& Current, const FVector2D& Target, float DeltaTime, float InterpSpeed)
 {
-	const FVector2D Delta = Target - Current;
-	const double DeltaM = Delta.Size();
-	const double MaxStep = double(InterpSpeed) * DeltaTime;
-	if (DeltaM > MaxStep)
-	{
-		return MaxStep > 0.0 ? Current + Delta / DeltaM * MaxStep : Current;
-	}
-	return Target;
+	return VectorInterpConstantTo(Current, Target, DeltaTime, InterpSpeed);
 }
 
 FRotator FMath::RInterpTo(const FRotator& Current, const FRotator& Target, float DeltaTime, float InterpSpeed)
