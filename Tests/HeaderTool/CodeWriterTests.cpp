@@ -301,7 +301,8 @@ TEST(CodeWriter, NamesOfFilesAndRegisteredTypes)
 	EXPECT_EQ(MakeFileId("My-Module", "Odd Name+1"), "FID_My_Module_Odd_Name_1");
 	const std::pair<const char*, const char*> Names[] = {
 		{"AWaveManager", "WaveManager"}, {"UDamageable", "Damageable"}, {"FRowLevelMusic", "RowLevelMusic"},
-		{"UANS_HitDetection", "ANS_HitDetection"}, {"EGamePhase", "EGamePhase"}, {"Ammo", "Ammo"}, {"UiThing", "UiThing"}, {"A", "A"}};
+		{"UANS_HitDetection", "ANS_HitDetection"}, {"EGamePhase", "EGamePhase"}, {"Ammo", "Ammo"}, {"UiThing", "UiThing"}, {"A", "A"},
+		{"FwaveData", "waveData"}, {"F", "F"}};
 	for (const auto& [Cpp, Registered] : Names)
 	{
 		EXPECT_EQ(RegisteredName(Cpp), Registered) << Cpp;

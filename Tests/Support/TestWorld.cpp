@@ -1,4 +1,5 @@
 #include "TestWorld.h"
+#include "Components/BoxComponent.h"
 #include "Content/ContentLoader.h"
 
 #include <cmath>
@@ -63,13 +64,40 @@ void FTestWorld::Tick(int32 Frames)
 {
 	for (int32 I = 0; I < Frames; ++I)
 	{
-		World->Tick(LEVELTICK_All, DeltaSeconds);
+		UWorld* Live = WeakWorld.Get();
+		if (Live != nullptr && GEngine != nullptr && GEngine->GetCurrentWorld() == Live)
+		{
+			// The engine's own frame: commands queued during it run after it, and a level change
+			// happens at its end, as in the game.
+			GEngine->Tick(DeltaSeconds);
+			if (!WeakWorld.IsValid() && GEngine->GetCurrentWorld() != nullptr)
+			{
+				// The level changed: the test goes on in the new world.
+				World = GEngine->GetCurrentWorld();
+				WeakWorld = World;
+			}
+		}
+		else if (Live != nullptr)
+		{
+			Live->Tick(LEVELTICK_All, DeltaSeconds);
+		}
 	}
 }
 
 void FTestWorld::AdvanceSeconds(double Seconds)
 {
 	Tick(int32(std::llround(Seconds / double(DeltaSeconds))));
+}
+
+AActor* FTestWorld::AddBlockingBox(const FVector& Centre, const FVector& Extent)
+{
+	AActor* Actor = World->SpawnActor<AActor>();
+	UBoxComponent* Box = NewObject<UBoxComponent>(Actor);
+	Box->InitBoxExtent(Extent);
+	Box->SetCollisionProfileName(FName(TEXT("BlockAll")));
+	Actor->SetRootComponent(Box);
+	Box->SetWorldLocation(Centre);
+	return Actor;
 }
 
 APlayerController* FTestWorld::GetPlayerController() const

@@ -44,9 +44,14 @@ public:
 		return World->SpawnActor<T>(Class, Location, Rotation, Params);
 	}
 
+	// Frames of the engine's own loop while this is the engine's world; after a level change (an
+	// "open" during a frame) World is the new level's world.
 	void Tick(int32 Frames = 1);
 	void AdvanceSeconds(double Seconds);
 	float DeltaSeconds = 1.0f / 60.0f;
+
+	// A solid box (blocking everything) centred there: floors, walls, ledges.
+	AActor* AddBlockingBox(const FVector& Centre, const FVector& Extent);
 
 	APlayerController* GetPlayerController() const;
 	APawn* GetPawn() const;

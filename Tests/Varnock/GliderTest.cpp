@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "EventLog.h"
 #include "TestWorld.h"
 #include "Gameplay/VarnockCharacter.h"
-#include "UObject/ScriptDelegates.h"
 
 namespace
 {
@@ -33,14 +33,13 @@ namespace
 
 		UCharacterMovementComponent* Movement() const { return Character->GetCharacterMovement(); }
 
-		// The least vertical speed seen right after the character's own tick, over the frames.
-		double LowestSpeedAfterTick(int32 Frames)
+		// The least vertical speed seen after each frame, over the frames.
+		double LowestSpeedAfterFrames(int32 Frames)
 		{
 			double Lowest = 1e30;
 			for (int32 I = 0; I < Frames; ++I)
 			{
 				World.Tick();
-				Character->Tick(World.DeltaSeconds);
 				Lowest = FMath::Min(Lowest, Movement()->Velocity.Z);
 			}
 			return Lowest;
@@ -52,18 +51,15 @@ namespace
 
 	TEST_F(GliderTest, PlannerEffectSetsAirControlAndBroadcasts)
 	{
-		FMulticastScriptDelegate::SetTraceEnabled(true);
-		::testing::internal::CaptureStdout();
+		FEventLog Log;
+		Log.Listen(Character->OnGliderActivationChanged, TEXT("OnGliderActivationChanged"));
 		Character->PlannerEffect(true);
 		const float On = Movement()->AirControl;
 		Character->PlannerEffect(false);
-		FMulticastScriptDelegate::SetTraceEnabled(false);
-		const FString Out(::testing::internal::GetCapturedStdout().c_str());
 
 		EXPECT_FLOAT_EQ(On, 1.0f);
 		EXPECT_FLOAT_EQ(Movement()->AirControl, 0.35f);
-		EXPECT_NE(Out.Find(TEXT(".OnGliderActivationChanged(true)")), INDEX_NONE) << *Out;
-		EXPECT_NE(Out.Find(TEXT(".OnGliderActivationChanged(false)")), INDEX_NONE) << *Out;
+		EXPECT_EQ(Log.ArgsOf(TEXT("OnGliderActivationChanged")), TArray<FString>({TEXT("true"), TEXT("false")}));
 		EXPECT_EQ(Character->CharacterState, ECharacterState::InAir) << "the state is left alone";
 	}
 
@@ -72,7 +68,7 @@ namespace
 		Character->TogglePlanner();
 		ASSERT_EQ(Character->CharacterState, ECharacterState::Planner);
 		Character->PlannerEffect(true);
-		EXPECT_GE(LowestSpeedAfterTick(120), -100.0);
+		EXPECT_GE(LowestSpeedAfterFrames(120), -100.0);
 		// Over the frames the sink rate stays near the glider speed (gravity adds one frame).
 		const double Z = Character->GetActorLocation().Z;
 		World.Tick(60);
@@ -84,7 +80,7 @@ namespace
 		Character->TogglePlanner();
 		ASSERT_EQ(Character->CharacterState, ECharacterState::Planner);
 		ASSERT_FLOAT_EQ(Movement()->AirControl, 0.35f);
-		EXPECT_LT(LowestSpeedAfterTick(60), -900.0);
+		EXPECT_LT(LowestSpeedAfterFrames(60), -900.0);
 	}
 
 	TEST_F(GliderTest, LiftAppliesFromHalfAirControlAndOnlyWhileGliding)

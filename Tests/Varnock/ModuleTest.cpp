@@ -1,3 +1,4 @@
+#include "Gameplay/WaveManager.h"
 #include "Misc/App.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/Package.h"
@@ -20,4 +21,12 @@ TEST(GameModule, OwnsTheCompiledInScriptPackage)
 	UPackage* Package = FindPackage(TEXT("/Script/Varnock"));
 	ASSERT_NE(Package, nullptr);
 	EXPECT_TRUE(Package->HasAnyPackageFlags(PKG_CompiledIn));
+}
+
+// Structures lose their F whatever letter follows: the wave row "FwaveData" is "waveData".
+TEST(GameModule, StructuresRegisterWithoutTheirPrefix)
+{
+	EXPECT_EQ(FindStructByName(TEXT("/Script/Varnock.waveData")), FwaveData::StaticStruct());
+	EXPECT_EQ(FindStructByName(TEXT("/Script/Varnock.FwaveData")), nullptr);
+	EXPECT_EQ(FindStructByName(TEXT("/Script/Varnock.DataWave")), FDataWave::StaticStruct());
 }

@@ -6,12 +6,12 @@
 
 #include <limits>
 
+#include "EventLog.h"
 #include "TestWorld.h"
 #include "Console/EngineConsole.h"
 #include "Gameplay/VarnockCharacter.h"
 #include "HAL/IConsoleManager.h"
 #include "Misc/OutputDevice.h"
-#include "UObject/ScriptDelegates.h"
 
 namespace
 {
@@ -22,38 +22,11 @@ namespace
 	class FMoneyBroadcasts
 	{
 	public:
-		FMoneyBroadcasts()
-		{
-			FMulticastScriptDelegate::SetTraceEnabled(true);
-			::testing::internal::CaptureStdout();
-		}
-		~FMoneyBroadcasts() { Take(); }
-
-		TArray<FString> Take()
-		{
-			if (bTaken)
-			{
-				return Result;
-			}
-			bTaken = true;
-			FMulticastScriptDelegate::SetTraceEnabled(false);
-			TArray<FString> Lines;
-			FString(::testing::internal::GetCapturedStdout().c_str()).ParseIntoArrayLines(Lines);
-			const FString Needle = TEXT(".OnMoneyChanged(");
-			for (const FString& Line : Lines)
-			{
-				const int32 At = Line.Find(Needle);
-				if (At != INDEX_NONE)
-				{
-					Result.Add(Line.Mid(At + Needle.Len(), Line.Len() - At - Needle.Len() - 1));
-				}
-			}
-			return Result;
-		}
+		explicit FMoneyBroadcasts(AVarnockCharacter* Character) { Log.Listen(Character->OnMoneyChanged, TEXT("OnMoneyChanged")); }
+		TArray<FString> Take() const { return Log.ArgsOf(TEXT("OnMoneyChanged")); }
 
 	private:
-		TArray<FString> Result;
-		bool bTaken = false;
+		FEventLog Log;
 	};
 
 	class MoneyTest : public ::testing::Test
@@ -74,7 +47,7 @@ namespace
 	TEST_F(MoneyTest, PayingBelowZeroStaysNegativeAndBroadcastsItsBits)
 	{
 		Character->SetMoney(20);
-		FMoneyBroadcasts Broadcasts;
+		FMoneyBroadcasts Broadcasts(Character);
 		Character->AddMoney(-30);
 		EXPECT_EQ(Character->GetMoney(), -10);
 		EXPECT_FALSE(Character->CanBuy(0));
@@ -87,7 +60,7 @@ namespace
 	TEST_F(MoneyTest, CanBuyComparesWithTheCurrentAmountAndChangesNothing)
 	{
 		Character->SetMoney(150);
-		FMoneyBroadcasts Broadcasts;
+		FMoneyBroadcasts Broadcasts(Character);
 		EXPECT_TRUE(Character->CanBuy(150));
 		EXPECT_FALSE(Character->CanBuy(151));
 		EXPECT_TRUE(Character->CanBuy(-5));
@@ -122,7 +95,7 @@ namespace
 
 	TEST_F(MoneyTest, EveryChangeBroadcastsTheNewAmountEvenWithoutChange)
 	{
-		FMoneyBroadcasts Broadcasts;
+		FMoneyBroadcasts Broadcasts(Character);
 		Character->AddMoney(0);
 		Character->SetMoney(7);
 		Character->SetMoney(7);
@@ -139,7 +112,7 @@ namespace
 		EXPECT_EQ(Command->GetFlags(), ECVF_Default);
 
 		Character->SetMoney(-100);
-		FMoneyBroadcasts Broadcasts;
+		FMoneyBroadcasts Broadcasts(Character);
 		EXPECT_TRUE(FEngineConsole::Exec(TEXT("AddMoney"), Output));
 		EXPECT_TRUE(FEngineConsole::Exec(TEXT("addmoney"), Output));
 		EXPECT_EQ(Character->GetMoney(), 900);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SpawnerShares.h"
 #include "TestWorld.h"
 #include "Gameplay/Spawner.h"
 #include "Gameplay/WaveManager.h"
@@ -35,15 +36,6 @@ namespace
 		}();
 		Reports().Reset();
 		return NewObject<UObject>(GetTransientPackage(), Class);
-	}
-
-	FSpawnerDatas Share(int32 Classic, int32 Sprint, int32 Distance)
-	{
-		FSpawnerDatas D;
-		D.TotalToSpawnClassic = Classic;
-		D.TotalToSpawnSprint = Sprint;
-		D.TotalToSpawnDistance = Distance;
-		return D;
 	}
 
 	class SpawnerTest : public ::testing::Test

@@ -3,60 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "EventLog.h"
 #include "TestWorld.h"
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Components/BoxComponent.h"
 #include "Gameplay/VarnockCharacter.h"
-#include "UObject/ScriptDelegates.h"
 #include "Sound/SoundCue.h"
 
 namespace
 {
-	// The broadcasts of dynamic delegates made while it lives, as "Object.Delegate(args)".
-	class FBroadcastLog
-	{
-	public:
-		FBroadcastLog()
-		{
-			FMulticastScriptDelegate::SetTraceEnabled(true);
-			::testing::internal::CaptureStdout();
-		}
-		~FBroadcastLog() { Stop(); }
-
-		// The broadcasts of the delegate (a property name) so far; ends the capture.
-		TArray<FString> Of(const FString& Delegate)
-		{
-			Stop();
-			TArray<FString> Out;
-			const FString Needle = FString(TEXT(".")) + Delegate + TEXT("(");
-			for (const FString& Line : Lines)
-			{
-				const int32 At = Line.Find(Needle);
-				if (Line.StartsWith(TEXT("Broadcast ")) && At != INDEX_NONE)
-				{
-					Out.Add(Line.Mid(At + Needle.Len(), Line.Len() - At - Needle.Len() - 1));
-				}
-			}
-			return Out;
-		}
-
-	private:
-		void Stop()
-		{
-			if (!bStopped)
-			{
-				bStopped = true;
-				FMulticastScriptDelegate::SetTraceEnabled(false);
-				const std::string Text = ::testing::internal::GetCapturedStdout();
-				FString(Text.c_str()).ParseIntoArrayLines(Lines);
-			}
-		}
-
-		TArray<FString> Lines;
-		bool bStopped = false;
-	};
-
 	// A play world with a 400 x 400 slab (top at Z = 0) and a lower floor 1000 below, the
 	// character standing on the slab as player 0's pawn.
 	class VarnockCharacterTest : public ::testing::Test
@@ -74,18 +30,17 @@ namespace
 			ASSERT_EQ(Character->CharacterState, ECharacterState::Default);
 		}
 
-		AActor* AddBox(const FVector& Centre, const FVector& Extent)
-		{
-			AActor* Actor = World.Place<AActor>();
-			UBoxComponent* Box = NewObject<UBoxComponent>(Actor);
-			Box->InitBoxExtent(Extent);
-			Box->SetCollisionProfileName(FName(TEXT("BlockAll")));
-			Actor->SetRootComponent(Box);
-			Box->SetWorldLocation(Centre);
-			return Actor;
-		}
+		AActor* AddBox(const FVector& Centre, const FVector& Extent) { return World.AddBlockingBox(Centre, Extent); }
 
 		UCharacterMovementComponent* Movement() const { return Character->GetCharacterMovement(); }
+
+		// The character's events that these tests follow, heard from now on.
+		void ListenToCharacter(FEventLog& Log) const
+		{
+			Log.Listen(Character->OnCharacterStateChanged, TEXT("OnCharacterStateChanged"));
+			Log.Listen(Character->OnJumpingEvent, TEXT("OnJumpingEvent"));
+			Log.Listen(Character->OnDeathDelegate, TEXT("OnDeathDelegate"));
+		}
 
 		// Walks toward +X until the character leaves the slab.
 		void WalkOffTheLedge()
@@ -185,7 +140,8 @@ namespace
 
 	TEST_F(VarnockCharacterTest, ChangeCharacterStateBroadcastsRealChangesOnly)
 	{
-		FBroadcastLog Log;
+		FEventLog Log;
+		ListenToCharacter(Log);
 		UFunction* Change = Character->FindFunction(FName(TEXT("ChangeCharacterState")));
 		ASSERT_NE(Change, nullptr);
 		auto Call = [&](ECharacterState State) {
@@ -195,7 +151,7 @@ namespace
 		Call(ECharacterState::NONE);
 		Call(ECharacterState::NONE);
 		EXPECT_EQ(Character->CharacterState, ECharacterState::NONE);
-		const TArray<FString> Broadcasts = Log.Of(TEXT("OnCharacterStateChanged"));
+		const TArray<FString> Broadcasts = Log.ArgsOf(TEXT("OnCharacterStateChanged"));
 		ASSERT_EQ(Broadcasts.Num(), 1);
 		EXPECT_NE(Broadcasts[0].Find(TEXT("Default")), INDEX_NONE);
 		EXPECT_NE(Broadcasts[0].Find(TEXT("NONE")), INDEX_NONE);
@@ -207,7 +163,8 @@ namespace
 
 	TEST_F(VarnockCharacterTest, WalkingOffALedgeGoesInAirAndLandingGoesBackToDefault)
 	{
-		FBroadcastLog Log;
+		FEventLog Log;
+		ListenToCharacter(Log);
 		Character->PaintSprayMesh->SetVisibility(true);
 		WalkOffTheLedge();
 		EXPECT_EQ(Character->CharacterState, ECharacterState::InAir);
@@ -216,7 +173,7 @@ namespace
 		EXPECT_EQ(Character->CharacterState, ECharacterState::Default);
 		EXPECT_FALSE(Character->PaintSprayMesh->GetVisibleFlag()) << "landing hides the paint spray";
 
-		const TArray<FString> Changes = Log.Of(TEXT("OnCharacterStateChanged"));
+		const TArray<FString> Changes = Log.ArgsOf(TEXT("OnCharacterStateChanged"));
 		ASSERT_EQ(Changes.Num(), 2) << "one change into the air, one back";
 		EXPECT_EQ(Changes[0].Find(TEXT("Default")), 0);
 		EXPECT_NE(Changes[0].Find(TEXT("InAir")), INDEX_NONE);
@@ -230,11 +187,12 @@ namespace
 		// A fall the state did not follow (content set it back to Default).
 		Movement()->SetMovementMode(MOVE_Falling);
 		Character->CharacterState = ECharacterState::Default;
-		FBroadcastLog Log;
+		FEventLog Log;
+		ListenToCharacter(Log);
 		Character->SetActorLocation(FVector(0.0, 0.0, 200.0));
 		FallUntilLanded();
 		EXPECT_FALSE(Character->PaintSprayMesh->GetVisibleFlag());
-		EXPECT_TRUE(Log.Of(TEXT("OnCharacterStateChanged")).IsEmpty());
+		EXPECT_TRUE(Log.ArgsOf(TEXT("OnCharacterStateChanged")).IsEmpty());
 		EXPECT_EQ(Character->CharacterState, ECharacterState::Default);
 	}
 
@@ -308,20 +266,22 @@ namespace
 
 	TEST_F(VarnockCharacterTest, JumpBroadcastsOnEveryCallAndJumpsFromTheGroundOnly)
 	{
-		FBroadcastLog Log;
+		FEventLog Log;
+		ListenToCharacter(Log);
 		Character->Jump();
 		World.Tick();
 		EXPECT_TRUE(Movement()->IsFalling());
 		EXPECT_NEAR(Movement()->Velocity.Z, 700.0 - 980.0 / 60.0, 1e-3);
 		Character->Jump();
 		Character->Jump();
-		EXPECT_EQ(Log.Of(TEXT("OnJumpingEvent")).Num(), 3) << "also when the character cannot jump";
+		EXPECT_EQ(Log.ArgsOf(TEXT("OnJumpingEvent")).Num(), 3) << "also when the character cannot jump";
 	}
 
 	TEST_F(VarnockCharacterTest, FallingOutOfTheWorldRaisesDeathOncePerFallAndKeepsTheCharacter)
 	{
 		World->KillZ = -500.0f;
-		FBroadcastLog Log;
+		FEventLog Log;
+		ListenToCharacter(Log);
 		WalkOffTheLedge();
 		// Over the lower floor at -1000: the fall passes the kill height and lands below it.
 		FallUntilLanded();
@@ -336,6 +296,6 @@ namespace
 		WalkOffTheLedge();
 		FallUntilLanded();
 		World.Tick(10);
-		EXPECT_EQ(Log.Of(TEXT("OnDeathDelegate")).Num(), 2);
+		EXPECT_EQ(Log.ArgsOf(TEXT("OnDeathDelegate")).Num(), 2);
 	}
 }

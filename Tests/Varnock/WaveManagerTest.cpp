@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SpawnerShares.h"
 #include "TestWorld.h"
 #include "Components/StaticMeshComponent.h"
 #include "Console/EngineConsole.h"
@@ -18,15 +19,6 @@
 
 namespace
 {
-	FSpawnerDatas Share(int32 Classic, int32 Sprint, int32 Distance)
-	{
-		FSpawnerDatas D;
-		D.TotalToSpawnClassic = Classic;
-		D.TotalToSpawnSprint = Sprint;
-		D.TotalToSpawnDistance = Distance;
-		return D;
-	}
-
 	class WaveManagerTest : public ::testing::Test
 	{
 	protected:
@@ -424,6 +416,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, WaveManagerEmptyWaveTest,
 		FEmptyWaveCase{ "NoRowForTheWave", [](AWaveManager*, UDataTable* T) { T->AddRow(FName(TEXT("3")), FDataWave()); } },
 		FEmptyWaveCase{ "RowWithoutEnemies", [](AWaveManager*, UDataTable* T) { T->AddRow(FName(TEXT("1")), FDataWave()); } }),
 	[](const ::testing::TestParamInfo<FEmptyWaveCase>& Info) { return std::string(Info.param.Name); });
+
+// A wave number without a row is reported with the table's usual warning.
+TEST_F(WaveManagerTest, AMissingWaveRowIsWarnedAbout)
+{
+	Build(1);
+	AddRow(2, { Share(1, 0, 0) });
+	FLogCapture Capture(true);
+	Manager->ActivateSpawner();
+	EXPECT_EQ(Capture.Count(ELogVerbosity::Warning), 1);
+	EXPECT_TRUE(Capture.Contains("no row named '1'"));
+	EXPECT_TRUE(Manager->AllEnemyActiv.IsEmpty());
+}
 
 // A new wave while one runs: the busy spawner drops out, its queue is never spawned, and the
 // wave does not end.

@@ -115,8 +115,8 @@ void ACharacterBase::HitDetect_Implementation(FName socketSource, float radius, 
 		{
 			continue;
 		}
-		IDamageable* Target = static_cast<IDamageable*>(Actor->GetInterfaceAddress(UDamageable::StaticClass()));
-		if (Target == nullptr || HitActors.Contains(Target))
+		const TWeakObjectPtr<AActor> Target(Actor);
+		if (Actor->GetInterfaceAddress(UDamageable::StaticClass()) == nullptr || HitActors.Contains(Target))
 		{
 			continue;
 		}

@@ -52,8 +52,9 @@ protected:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	int32 powerAttack = 10;
 
-	// The damageable actors already hurt in this attack window.
-	TSet<IDamageable*> HitActors;
+	// The damageable actors already hurt in this attack window, held weakly: an actor freed
+	// during the window drops out, and a new object at its address is not taken for it.
+	TSet<TWeakObjectPtr<AActor>> HitActors;
 
 public:
 	UPROPERTY(BlueprintAssignable)

@@ -1,4 +1,5 @@
 #include "Gameplay/KrobbleBase.h"
+#include "Gameplay/ActorConsoleCommand.h"
 #include "HAL/IConsoleManager.h"
 
 AKrobbleBase::AKrobbleBase()
@@ -9,10 +10,10 @@ AKrobbleBase::AKrobbleBase()
 void AKrobbleBase::BeginPlay()
 {
 	Super::BeginPlay();
-	HealObjectiveCommand = IConsoleManager::Get().RegisterConsoleCommand(TEXT("HealObjective"), TEXT(""),
-		FConsoleCommandDelegate::CreateLambda([this]() { IDamageable::Execute_HealMe(this, 100); }), ECVF_Default);
-	DamageObjectiveCommand = IConsoleManager::Get().RegisterConsoleCommand(TEXT("DamageObjective"), TEXT(""),
-		FConsoleCommandDelegate::CreateLambda([this]() { IDamageable::Execute_DamageMe(this, 100); }), ECVF_Default);
+	HealObjectiveCommand = RegisterActorConsoleCommand(this, TEXT("HealObjective"), TEXT(""),
+		[](AKrobbleBase& Base) { IDamageable::Execute_HealMe(&Base, 100); });
+	DamageObjectiveCommand = RegisterActorConsoleCommand(this, TEXT("DamageObjective"), TEXT(""),
+		[](AKrobbleBase& Base) { IDamageable::Execute_DamageMe(&Base, 100); });
 }
 
 void AKrobbleBase::EndPlay(const EEndPlayReason::Type EndPlayReason)

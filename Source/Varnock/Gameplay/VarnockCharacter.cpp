@@ -3,6 +3,7 @@
 #include "Gameplay/WaveManager.h"
 #include "Animation/AnimInstance.h"
 #include "Engine/World.h"
+#include "Gameplay/ActorConsoleCommand.h"
 #include "HAL/IConsoleManager.h"
 #include "Kismet/GameplayStatics.h"
 
@@ -71,8 +72,8 @@ void AVarnockCharacter::BeginPlay()
 
 	// The command holds this character weakly and goes with it at EndPlay. A name already
 	// taken (another living character's) gives no command, and then nothing is unregistered.
-	AddMoneyCommand = IConsoleManager::Get().RegisterConsoleCommand(AddMoneyCommandName, TEXT("Add money to the player"),
-		FConsoleCommandDelegate::CreateWeakLambda(this, [this]() { AddMoney(AddMoneyCommandAmount); }), ECVF_Default);
+	AddMoneyCommand = RegisterActorConsoleCommand(this, AddMoneyCommandName, TEXT("Add money to the player"),
+		[](AVarnockCharacter& Character) { Character.AddMoney(AddMoneyCommandAmount); });
 
 	CharacterState = ECharacterState::Default;
 	OnCharacterStateChanged.AddUniqueDynamic(this, &AVarnockCharacter::OnChangingState);
@@ -90,6 +91,11 @@ void AVarnockCharacter::EndPlay(const EEndPlayReason::Type EndPlayReason)
 		IConsoleManager::Get().UnregisterConsoleObject(AddMoneyCommand);
 		AddMoneyCommand = nullptr;
 	}
+	if (UWorld* World = GetWorld(); World != nullptr && GliderStepId != 0)
+	{
+		World->RemoveMovementStep(GliderStepId);
+	}
+	GliderStepId = 0;
 	Super::EndPlay(EndPlayReason);
 }
 
@@ -237,17 +243,36 @@ void AVarnockCharacter::Tick(float DeltaSeconds)
 {
 	Super::Tick(DeltaSeconds);
 
-	// The glider lift: with the glider effect on (air control at 0.5 or more) the character
-	// sinks no faster than gliderZSpeed.
-	UCharacterMovementComponent* Movement = GetCharacterMovement();
-	if (CharacterState == ECharacterState::Planner && Movement != nullptr && !(GliderAirControl > Movement->AirControl))
+	ApplyGliderLift();
+	UWorld* World = GetWorld();
+	if (GliderStepId == 0 && World != nullptr)
 	{
-		Movement->Velocity.Z = double(FMath::Max(gliderZSpeed, float(Movement->Velocity.Z)));
+		TWeakObjectPtr<AVarnockCharacter> WeakThis(this);
+		GliderStepId = World->AddMovementStep([WeakThis](float) {
+			AVarnockCharacter* Self = WeakThis.Get();
+			if (Self == nullptr)
+			{
+				return false;
+			}
+			Self->ApplyGliderLift();
+			return true;
+		});
 	}
 
 	if (bIsTurningToTarget)
 	{
 		RotateToTarget(DeltaSeconds);
+	}
+}
+
+void AVarnockCharacter::ApplyGliderLift()
+{
+	// With the glider effect on (air control at 0.5 or more) the character sinks no faster than
+	// gliderZSpeed.
+	UCharacterMovementComponent* Movement = GetCharacterMovement();
+	if (CharacterState == ECharacterState::Planner && Movement != nullptr && !(GliderAirControl > Movement->AirControl))
+	{
+		Movement->Velocity.Z = double(FMath::Max(gliderZSpeed, float(Movement->Velocity.Z)));
 	}
 }
 

@@ -255,4 +255,10 @@ private:
 
 	// The "AddMoney" command this character registered, while it lives.
 	IConsoleCommand* AddMoneyCommand = nullptr;
+
+	// The glider lift: a gliding character sinks no faster than gliderZSpeed.
+	void ApplyGliderLift();
+	// The lift again after the frame's movement (which adds the frame's gravity), so that the
+	// speed holds between frames too; set up at the first tick, after the movement's own step.
+	int32 GliderStepId = 0;
 };

@@ -1,6 +1,7 @@
 #include "Gameplay/WaveManager.h"
 #include "Engine/World.h"
 #include "TimerManager.h"
+#include "Gameplay/ActorConsoleCommand.h"
 #include "HAL/IConsoleManager.h"
 
 AWaveManager::AWaveManager()
@@ -20,8 +21,8 @@ void AWaveManager::BeginPlay()
 		PendingInactiveSpawners.Add(nullptr);
 		Spawners.Add(nullptr);
 	}
-	KillWaveCommand = IConsoleManager::Get().RegisterConsoleCommand(TEXT("KillWave"), TEXT("Kills all the enemies of the wave"),
-		FConsoleCommandDelegate::CreateLambda([this]() { KillWave(); }), ECVF_Default);
+	KillWaveCommand = RegisterActorConsoleCommand(this, TEXT("KillWave"), TEXT("Kills all the enemies of the wave"),
+		[](AWaveManager& Manager) { Manager.KillWave(); });
 }
 
 void AWaveManager::EndPlay(const EEndPlayReason::Type EndPlayReason)
@@ -45,7 +46,7 @@ void AWaveManager::ActivateSpawner()
 
 void AWaveManager::StartWave()
 {
-	const FDataWave* Row = DataWave ? DataWave->FindRow<FDataWave>(FName(FString::Printf(TEXT("%d"), int32(CurrentWave))), FString(), false) : nullptr;
+	const FDataWave* Row = DataWave ? DataWave->FindRow<FDataWave>(FName(FString::Printf(TEXT("%d"), int32(CurrentWave))), FString()) : nullptr;
 	if (Row == nullptr)
 	{
 		return;

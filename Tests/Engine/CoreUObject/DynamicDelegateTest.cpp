@@ -80,6 +80,49 @@ TEST_F(FDelegateFixture, HandlersAddedDuringABroadcastWaitForTheNextOne)
 	Adder->MarkAsGarbage();
 }
 
+TEST_F(FDelegateFixture, ABindingRemovedDuringABroadcastIsNotCalledByIt)
+{
+	UClass* BP = Blueprint::CreateClass(UTestObject::StaticClass(), TEXT("/Temp/BP_Remover"));
+	UTestObject* Remover = NewObject<UTestObject>(GetTransientPackage(), BP);
+	Blueprint::OverrideFunction(BP, FName(TEXT("HandleInt")), [this](UObject* Self, void*) {
+		static_cast<UTestObject*>(Self)->SimpleCalls++;
+		Source->OnInt.RemoveDynamic(B, &UTestObject::HandleInt);
+	});
+	Source->OnInt.AddUniqueDynamic(A, &UTestObject::HandleInt);
+	Source->OnInt.AddUniqueDynamic(Remover, &UTestObject::HandleInt);
+	Source->OnInt.AddUniqueDynamic(B, &UTestObject::HandleInt);
+	Source->OnInt.Broadcast(7);
+	EXPECT_EQ(Remover->SimpleCalls, 1);
+	EXPECT_EQ(A->Received, (TArray<int32>{7}));
+	EXPECT_TRUE(B->Received.IsEmpty()) << "removed by an earlier handler of the same broadcast";
+	Source->OnInt.Broadcast(8);
+	EXPECT_EQ(A->Received, (TArray<int32>{7, 8}));
+	EXPECT_TRUE(B->Received.IsEmpty());
+	Remover->MarkAsGarbage();
+}
+
+// Binding by name a function the object does not have (a handler that is not reflected) could
+// never fire: it is an error, logged with the names, and nothing is bound.
+TEST_F(FDelegateFixture, BindingAFunctionTheObjectLacksIsAnErrorAtBindTime)
+{
+	FLogCapture Capture(true);
+	Source->OnInt.AddDynamic(A, &UTestObject::NotReflectedInt);
+	Source->OnInt.AddUniqueDynamic(A, &UTestObject::NotReflectedInt);
+	Source->OnInt.AddUniqueDynamic(static_cast<UTestObject*>(nullptr), &UTestObject::HandleInt);
+	EXPECT_EQ(Source->OnInt.Num(), 0);
+	FTestSingleSignature Single;
+	Single.BindDynamic(A, &UTestObject::HandleSimple);
+	EXPECT_TRUE(Single.IsBound());
+	Single.BindDynamic(B, &UTestObject::NotReflected);
+	EXPECT_TRUE(Single.IsBoundToObject(A)) << "a failed bind leaves the old binding";
+
+	EXPECT_EQ(Capture.Count(ELogVerbosity::Error), 4);
+	EXPECT_TRUE(Capture.Contains("AddDynamic: "));
+	EXPECT_TRUE(Capture.Contains("no reflected function 'NotReflectedInt'"));
+	EXPECT_TRUE(Capture.Contains("no reflected function 'NotReflected'"));
+	EXPECT_TRUE(Capture.Contains(*A->GetName()));
+}
+
 TEST(DynamicDelegate, AHandlerThatDestroysItsOwnActorStopsItsLaterBindings)
 {
 	FTestWorld World;

@@ -1,8 +1,9 @@
 // The varnock executable, run as a process with its standard output and error in files.
 
+#include "RunGame.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -21,14 +22,6 @@ namespace
 		std::string Out;
 		std::string Err;
 	};
-
-	std::string ReadWholeFile(const fs::path& Path)
-	{
-		std::ifstream Stream(Path);
-		std::stringstream Buffer;
-		Buffer << Stream.rdbuf();
-		return Buffer.str();
-	}
 
 	std::string TestMap(const char* Name) { return std::string(VARNOCK_TEST_CONTENT_DIR) + "/Maps/" + Name + ".json"; }
 
@@ -53,18 +46,15 @@ namespace
 		// pipe) unless Input names a program whose output is piped in.
 		FRunResult Run(const std::string& Args, const std::string& PipedFrom = "")
 		{
-			const fs::path OutFile = Scratch / "out.txt";
-			const fs::path ErrFile = Scratch / "err.txt";
-			std::string Command = "cd '" + Scratch.string() + "' && ";
-			Command += PipedFrom.empty() ? std::string() : PipedFrom + " | ";
-			Command += "'" + std::string(VARNOCK_EXE) + "' " + Args;
-			Command += PipedFrom.empty() ? " < /dev/null" : "";
-			Command += " > '" + OutFile.string() + "' 2> '" + ErrFile.string() + "'";
-			const int Status = std::system(Command.c_str());
+			FGameRunOptions Options;
+			Options.WorkingDirectory = Scratch.string();
+			Options.PipedFrom = PipedFrom;
+			Options.bSeparateErrors = true;
+			const FGameRun Game = RunGame(Args, Options);
 			FRunResult Result;
-			Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-			Result.Out = ReadWholeFile(OutFile);
-			Result.Err = ReadWholeFile(ErrFile);
+			Result.ExitCode = Game.Status;
+			Result.Out = Game.Output;
+			Result.Err = Game.Errors;
 			return Result;
 		}
 

@@ -1,5 +1,7 @@
 #include "TestObjects.h"
 #include "Components/SceneComponent.h"
+#include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
 
 ATestActor::ATestActor()
 {
@@ -53,4 +55,27 @@ void ATestPawn::PossessedBy(AController* NewController)
 {
 	Super::PossessedBy(NewController);
 	++Possessions;
+}
+
+ATestCommandActor::ATestCommandActor()
+{
+	PrimaryActorTick.bCanEverTick = true;
+}
+
+void ATestCommandActor::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+	if (CommandOnTick.IsEmpty())
+	{
+		return;
+	}
+	const FString Command = CommandOnTick;
+	CommandOnTick.Empty();
+	UWorld* World = GetWorld();
+	APlayerController* Player = World ? World->GetFirstPlayerController() : nullptr;
+	if (Player != nullptr)
+	{
+		Answer = Player->ConsoleCommand(Command, false);
+		bWorldStoodAfterCommand = IsValid(World) && !World->HasEnded() && IsValid(this);
+	}
 }

@@ -111,6 +111,10 @@ public:
 	UFUNCTION()
 	int32 Add(int32 A, int32 B) const { return A + B; }
 
+	// A handler that is not reflected, so it cannot be bound by name.
+	void NotReflected() { ++SimpleCalls; }
+	void NotReflectedInt(int32 Value) { Received.Add(Value); }
+
 	TArray<int32> Received;
 	int32 SimpleCalls = 0;
 };
@@ -163,4 +167,24 @@ public:
 	void PossessedBy(AController* NewController) override;
 	int32 Possessions = 0;
 	bool bPossessedBeforeBeginPlay = false;
+};
+
+// An actor that types a console command through player 0's controller during its tick, as game
+// code does (a menu's quit, a content behaviour's "open"), and notes what it saw afterwards.
+UCLASS()
+class ATestCommandActor : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	ATestCommandActor();
+	void Tick(float DeltaSeconds) override;
+
+	// Issued at the next tick, then cleared.
+	UPROPERTY(EditAnywhere)
+	FString CommandOnTick;
+
+	// What ConsoleCommand answered, and whether the world still stood right after the call.
+	FString Answer;
+	bool bWorldStoodAfterCommand = false;
 };

@@ -777,7 +777,14 @@ std::string MakeFileId(std::string_view Module, std::string_view BaseName)
 
 std::string RegisteredName(std::string_view CppName)
 {
-	if (CppName.size() > 1 && (CppName[0] == 'A' || CppName[0] == 'U' || CppName[0] == 'F') && std::isupper(static_cast<unsigned char>(CppName[1])))
+	if (CppName.size() < 2)
+	{
+		return std::string(CppName);
+	}
+	const unsigned char Next = static_cast<unsigned char>(CppName[1]);
+	// A structure's F goes whatever follows it ("FwaveData" is "waveData"); a class's A or U only
+	// before a capital, so that a class named without a prefix keeps its name.
+	if ((CppName[0] == 'F' && std::isalpha(Next)) || ((CppName[0] == 'A' || CppName[0] == 'U') && std::isupper(Next)))
 	{
 		return std::string(CppName.substr(1));
 	}

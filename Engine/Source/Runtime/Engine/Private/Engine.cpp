@@ -146,6 +146,7 @@ void UEngine::Tick(float DeltaSeconds)
 	{
 		World->Tick(LEVELTICK_All, DeltaSeconds);
 	}
+	RunQueuedConsoleCommands();
 	if (!PendingTravel.IsEmpty())
 	{
 		const FString Map = PendingTravel;
@@ -193,6 +194,39 @@ void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor Dis
 	if (bPrintScreenMessages)
 	{
 		GetStdOutDevice()->Logf(TEXT("[Screen] %s"), *DebugMessage);
+	}
+}
+
+bool UEngine::IsInFrame() const
+{
+	const UWorld* World = CurrentWorld.Get(true);
+	return World != nullptr && World->IsInTick();
+}
+
+void UEngine::QueueConsoleCommand(const FString& Command, bool bWriteToLog)
+{
+	QueuedCommands.Add(FQueuedCommand{Command, bWriteToLog});
+}
+
+void UEngine::RunQueuedConsoleCommands()
+{
+	// A command may queue more (a level's BeginPlay issuing one): those run in this pass too.
+	while (!QueuedCommands.IsEmpty() && !IsInFrame())
+	{
+		const FQueuedCommand Next = QueuedCommands[0];
+		QueuedCommands.RemoveAt(0);
+		FStringOutputDevice Output;
+		if (ConsoleExec)
+		{
+			ConsoleExec(*Next.Command, Output);
+		}
+		if (Next.bWriteToLog)
+		{
+			for (const FString& Line : Output.Lines)
+			{
+				GetStdOutDevice()->Log(Line);
+			}
+		}
 	}
 }
 

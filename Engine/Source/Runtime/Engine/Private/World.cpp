@@ -295,6 +295,12 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	{
 		return;
 	}
+	struct FTickScope
+	{
+		int32& Depth;
+		explicit FTickScope(int32& In) : Depth(In) { ++Depth; }
+		~FTickScope() { --Depth; }
+	} Scope(TickDepth);
 	++FrameNumber;
 	DeltaTimeSeconds = DeltaSeconds;
 	RealTimeSeconds += DeltaSeconds;

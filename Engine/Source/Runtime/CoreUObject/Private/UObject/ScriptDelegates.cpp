@@ -19,6 +19,22 @@ FName DelegateDetail::FunctionNameFromText(const TCHAR* Text)
 	return FName(*S);
 }
 
+bool DelegateDetail::CanBindByName(const UObject* Object, FName FunctionName, const TCHAR* How)
+{
+	if (Object == nullptr)
+	{
+		VN_LOG(LogDelegates, Error, TEXT("%s of %s: no object to bind"), How, *FunctionName.ToString());
+		return false;
+	}
+	if (Object->FindFunction(FunctionName) == nullptr)
+	{
+		VN_LOG(LogDelegates, Error, TEXT("%s: %s (%s) has no reflected function '%s' to bind"), How, *Object->GetName(),
+			Object->GetClass() ? *Object->GetClass()->GetName() : TEXT("no class"), *FunctionName.ToString());
+		return false;
+	}
+	return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Single bindings
 
@@ -184,8 +200,11 @@ void FMulticastScriptDelegate::ProcessMulticastDelegate(const void* const* Args,
 	const TArray<FScriptDelegate> Copy = InvocationList;
 	for (const FScriptDelegate& D : Copy)
 	{
-		// The object may have died in an earlier handler of this broadcast.
-		D.ProcessDelegate(Args, ArgTypes, NumArgs);
+		// An earlier handler of this broadcast may have removed the binding or ended its object.
+		if (Contains(D))
+		{
+			D.ProcessDelegate(Args, ArgTypes, NumArgs);
+		}
 	}
 }
 

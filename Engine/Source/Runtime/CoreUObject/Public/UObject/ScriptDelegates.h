@@ -62,7 +62,8 @@ public:
 	FString ToString() const;
 
 	// Calls every live binding in binding order on a copy of the list: bindings added during the
-	// broadcast wait for the next one, and a binding whose object dies on the way is skipped.
+	// broadcast wait for the next one, and a binding removed or whose object dies on the way (in
+	// an earlier handler of the same broadcast) is skipped.
 	void ProcessMulticastDelegate(const void* const* Args, const std::type_info* const* ArgTypes, int32 NumArgs) const;
 
 	// Broadcast tracing for the console: each broadcast printed as "Broadcast OBJECT.DELEGATE(ARGS)".
@@ -79,6 +80,11 @@ namespace DelegateDetail
 {
 	// "&AWaveManager::FreeActiveAiSlot" -> "FreeActiveAiSlot"
 	FName FunctionNameFromText(const TCHAR* Text);
+
+	// A binding by name needs the object to have a reflected function of that name; otherwise
+	// it could never fire. Logs an error naming the object, the function and the call (How) and
+	// gives false.
+	bool CanBindByName(const UObject* Object, FName FunctionName, const TCHAR* How);
 
 	template <typename T>
 	FString ExportArgument(const T& Value);
@@ -112,16 +118,26 @@ public:
 	void Internal_AddDynamic(UserClass* InObject, void (MethodClass::*)(FuncArgs...), const TCHAR* FuncText)
 	{
 		static_assert(sizeof...(FuncArgs) == sizeof...(Args), "handler parameters do not match the delegate");
+		const FName FunctionName = DelegateDetail::FunctionNameFromText(FuncText);
+		if (!DelegateDetail::CanBindByName(InObject, FunctionName, TEXT("AddDynamic")))
+		{
+			return;
+		}
 		FScriptDelegate D;
-		D.BindUFunction(InObject, DelegateDetail::FunctionNameFromText(FuncText));
+		D.BindUFunction(InObject, FunctionName);
 		Add(D);
 	}
 	template <typename UserClass, typename MethodClass, typename... FuncArgs>
 	void Internal_AddUniqueDynamic(UserClass* InObject, void (MethodClass::*)(FuncArgs...), const TCHAR* FuncText)
 	{
 		static_assert(sizeof...(FuncArgs) == sizeof...(Args), "handler parameters do not match the delegate");
+		const FName FunctionName = DelegateDetail::FunctionNameFromText(FuncText);
+		if (!DelegateDetail::CanBindByName(InObject, FunctionName, TEXT("AddUniqueDynamic")))
+		{
+			return;
+		}
 		FScriptDelegate D;
-		D.BindUFunction(InObject, DelegateDetail::FunctionNameFromText(FuncText));
+		D.BindUFunction(InObject, FunctionName);
 		AddUnique(D);
 	}
 	template <typename UserClass, typename MethodClass, typename... FuncArgs>
@@ -169,7 +185,11 @@ public:
 	void Internal_BindDynamic(UserClass* InObject, FuncRet (MethodClass::*)(FuncArgs...), const TCHAR* FuncText)
 	{
 		static_assert(sizeof...(FuncArgs) == sizeof...(Args), "handler parameters do not match the delegate");
-		BindUFunction(InObject, DelegateDetail::FunctionNameFromText(FuncText));
+		const FName FunctionName = DelegateDetail::FunctionNameFromText(FuncText);
+		if (DelegateDetail::CanBindByName(InObject, FunctionName, TEXT("BindDynamic")))
+		{
+			BindUFunction(InObject, FunctionName);
+		}
 	}
 };
 

@@ -160,6 +160,12 @@ namespace
 		{
 			return;
 		}
+		if (GEngine->IsInFrame())
+		{
+			// The world whose frame runs must not go from under it: the level opens after the frame.
+			GEngine->QueueConsoleCommand(FString(TEXT("open ")) + Map, true);
+			return;
+		}
 		FString Error;
 		if (!GEngine->LoadMap(Map, Error))
 		{
@@ -190,10 +196,16 @@ namespace
 			C.Err.Logf(TEXT("Error: wait takes a number of seconds, 0 or more, not '%s'"), *Text);
 			return;
 		}
-		if (RequireEngine(C))
+		if (!RequireEngine(C))
 		{
-			GEngine->AdvanceSeconds(Seconds);
+			return;
 		}
+		if (GEngine->IsInFrame())
+		{
+			C.Err.Log(TEXT("Error: wait cannot run during a frame"));
+			return;
+		}
+		GEngine->AdvanceSeconds(Seconds);
 	}
 
 	void CmdKe(FConsoleContext& C)

@@ -4,7 +4,10 @@
 #include "Engine/Engine.h"
 #include "Engine/LocalPlayer.h"
 #include "Engine/World.h"
+#include "HAL/IConsoleManager.h"
 #include "Misc/OutputDevice.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogPlayerController, Log, All);
 
 namespace
 {
@@ -118,6 +121,20 @@ FString APlayerController::ConsoleCommand(const FString& Command, bool bWriteToL
 	FStringOutputDevice Output;
 	FString Trimmed = Command;
 	Trimmed.TrimStartAndEndInline();
+	if (GEngine && GEngine->IsInFrame())
+	{
+		// The frame still runs: the command waits for its end. Waiting would tick the world
+		// inside its own tick, so that one is refused.
+		const TCHAR* Cursor = *Trimmed;
+		if (IConsoleManager::NextConsoleArgument(Cursor) == TEXT("wait"))
+		{
+			const FString Refusal = FString::Printf(TEXT("wait cannot run during a frame: %s"), *Trimmed);
+			VN_LOG(LogPlayerController, Error, TEXT("%s"), *Refusal);
+			return TEXT("Error: ") + Refusal;
+		}
+		GEngine->QueueConsoleCommand(Trimmed, bWriteToLog);
+		return FString();
+	}
 	if (Trimmed == TEXT("quit") || Trimmed == TEXT("exit"))
 	{
 		if (GEngine)

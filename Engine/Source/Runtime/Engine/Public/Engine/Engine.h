@@ -80,12 +80,28 @@ public:
 	// ConsoleCommand goes through it. Returns false for an unknown command.
 	TFunction<bool(const TCHAR* Command, FOutputDevice& Ar)> ConsoleExec;
 
+	// True while a world's frame runs (its Tick is on the stack).
+	bool IsInFrame() const;
+	// Console commands that game code issues during a frame wait for the frame to end: opening a
+	// level would free the world whose tick is still running. They run in the order given, right
+	// after the frame, before a pending level change; the answers go to the log when asked for.
+	void QueueConsoleCommand(const FString& Command, bool bWriteToLog);
+	int32 GetNumQueuedConsoleCommands() const { return QueuedCommands.Num(); }
+	// Runs the queued commands now (the frame loop does it after each frame).
+	void RunQueuedConsoleCommands();
+
 private:
 	UPROPERTY()
 	TObjectPtr<UGameInstance> GameInstance;
 	TWeakObjectPtr<UWorld> CurrentWorld;
 	FString PendingTravel;
 	bool bExitRequested = false;
+	struct FQueuedCommand
+	{
+		FString Command;
+		bool bWriteToLog = true;
+	};
+	TArray<FQueuedCommand> QueuedCommands;
 };
 
 extern UEngine* GEngine;

@@ -116,6 +116,8 @@ public:
 
 	// One frame of DeltaSeconds.
 	void Tick(ELevelTick TickType, float DeltaSeconds);
+	// True while Tick runs.
+	bool IsInTick() const { return TickDepth > 0; }
 
 	// Time.
 	double GetTimeSeconds() const { return TimeSeconds; }
@@ -265,6 +267,7 @@ private:
 	double UnpausedTimeSeconds = 0.0;
 	float DeltaTimeSeconds = 0.0f;
 	int32 FrameNumber = 0;
+	int32 TickDepth = 0;
 	bool bBegunPlay = false;
 	bool bEnded = false;
 	bool bPaused = false;
