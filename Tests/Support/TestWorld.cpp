@@ -1,5 +1,4 @@
 #include "TestWorld.h"
-#include "Components/BoxComponent.h"
 #include "Content/ContentLoader.h"
 
 #include <cmath>
@@ -87,17 +86,6 @@ void FTestWorld::Tick(int32 Frames)
 void FTestWorld::AdvanceSeconds(double Seconds)
 {
 	Tick(int32(std::llround(Seconds / double(DeltaSeconds))));
-}
-
-AActor* FTestWorld::AddBlockingBox(const FVector& Centre, const FVector& Extent)
-{
-	AActor* Actor = World->SpawnActor<AActor>();
-	UBoxComponent* Box = NewObject<UBoxComponent>(Actor);
-	Box->InitBoxExtent(Extent);
-	Box->SetCollisionProfileName(FName(TEXT("BlockAll")));
-	Actor->SetRootComponent(Box);
-	Box->SetWorldLocation(Centre);
-	return Actor;
 }
 
 APlayerController* FTestWorld::GetPlayerController() const

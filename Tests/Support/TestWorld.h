@@ -50,9 +50,6 @@ public:
 	void AdvanceSeconds(double Seconds);
 	float DeltaSeconds = 1.0f / 60.0f;
 
-	// A solid box (blocking everything) centred there: floors, walls, ledges.
-	AActor* AddBlockingBox(const FVector& Centre, const FVector& Extent);
-
 	APlayerController* GetPlayerController() const;
 	APawn* GetPawn() const;
 

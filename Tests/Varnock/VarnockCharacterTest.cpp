@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "EventLog.h"
+#include "TestShapes.h"
 #include "TestWorld.h"
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
-#include "Components/BoxComponent.h"
 #include "Gameplay/VarnockCharacter.h"
 #include "Sound/SoundCue.h"
 
@@ -30,7 +30,7 @@ namespace
 			ASSERT_EQ(Character->CharacterState, ECharacterState::Default);
 		}
 
-		AActor* AddBox(const FVector& Centre, const FVector& Extent) { return World.AddBlockingBox(Centre, Extent); }
+		AActor* AddBox(const FVector& Centre, const FVector& Extent) { return AddBlockingBox(World, Centre, Extent); }
 
 		UCharacterMovementComponent* Movement() const { return Character->GetCharacterMovement(); }
 

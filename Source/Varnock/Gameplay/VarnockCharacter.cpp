@@ -464,8 +464,8 @@ void AVarnockCharacter::HitSomething(UPrimitiveComponent* OverlappedComponent, A
 		return;
 	}
 	UWorld* World = GetWorld();
-	IDamageable* Target = static_cast<IDamageable*>(OtherActor->GetInterfaceAddress(UDamageable::StaticClass()));
-	if (World == nullptr || Target == nullptr)
+	const TWeakObjectPtr<AActor> Target(OtherActor);
+	if (World == nullptr || OtherActor->GetInterfaceAddress(UDamageable::StaticClass()) == nullptr)
 	{
 		return;
 	}

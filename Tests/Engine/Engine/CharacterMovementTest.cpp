@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestShapes.h"
 #include "TestWorld.h"
-#include "Components/BoxComponent.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
 
@@ -21,7 +21,7 @@ namespace
 			AddBox(FVector(0.0, 0.0, -1050.0), FVector(5000.0, 5000.0, 50.0));
 		}
 
-		AActor* AddBox(const FVector& Centre, const FVector& Extent) { return World.AddBlockingBox(Centre, Extent); }
+		AActor* AddBox(const FVector& Centre, const FVector& Extent) { return AddBlockingBox(World, Centre, Extent); }
 
 		// A character standing with its feet at Feet.
 		ACharacter* SpawnCharacter(const FVector& Feet)
