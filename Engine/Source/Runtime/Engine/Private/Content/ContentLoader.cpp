@@ -767,6 +767,40 @@ namespace
 		OutGameMode = GameMode;
 		return true;
 	}
+
+	// The project's collision presets: an array of FCollisionProfile objects, each named.
+	void ReadCollisionProfiles(const FJson& Root, const FString& File, TArray<FCollisionProfile>& OutProfiles, FString& OutError)
+	{
+		const FJson* Profiles = FindKey(Root, "CollisionProfiles");
+		if (Profiles == nullptr)
+		{
+			return;
+		}
+		if (!Profiles->is_array())
+		{
+			OutError = File + TEXT(": CollisionProfiles: expected an array of collision profiles");
+			return;
+		}
+		for (size_t I = 0; I < Profiles->size(); ++I)
+		{
+			const FString Place = FString::Printf(TEXT("CollisionProfiles[%d]"), int32(I));
+			FCollisionProfile Profile;
+			FLoadError ImportError;
+			if (!Content::ImportJsonStruct(FCollisionProfile::StaticStruct(), &Profile, (*Profiles)[I], FJsonImportContext(), Place, ImportError))
+			{
+				OutError = File + TEXT(": ") + ImportError.ToString();
+				OutProfiles.Empty();
+				return;
+			}
+			if (Profile.Name.IsNone())
+			{
+				OutError = File + TEXT(": ") + Place + TEXT(": a collision profile needs a Name");
+				OutProfiles.Empty();
+				return;
+			}
+			OutProfiles.Add(Profile);
+		}
+	}
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -865,6 +899,10 @@ namespace Content
 				{
 					*Out = JsonString(*Value);
 				}
+			}
+			if (Error.IsEmpty())
+			{
+				ReadCollisionProfiles(Root, File, Config.CollisionProfiles, Error);
 			}
 		}
 		Config.Error = Error;
