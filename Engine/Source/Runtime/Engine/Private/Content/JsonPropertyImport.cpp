@@ -1,4 +1,6 @@
 #include "Content/JsonPropertyImport.h"
+#include "Content/ContentJson.h"
+#include "Content/ContentLoaderInternal.h"
 #include "GameFramework/Actor.h"
 #include "Components/SceneComponent.h"
 #include "UObject/BlueprintClass.h"
@@ -10,11 +12,6 @@
 
 namespace Content
 {
-	FString FJsonImportError::ToString() const
-	{
-		return Place.IsEmpty() ? Message : Place + TEXT(": ") + Message;
-	}
-
 	bool IsCommentKey(const FString& Key)
 	{
 		return Key.StartsWith(TEXT("//"));
@@ -61,56 +58,11 @@ namespace Content
 
 namespace
 {
-	using Content::FJson;
-	using Content::FJsonImportContext;
-	using Content::FJsonImportError;
-
-	bool Fail(FJsonImportError& OutError, const FString& Place, const FString& Message)
-	{
-		OutError.Place = Place;
-		OutError.Message = Message;
-		return false;
-	}
-
-	FString DescribeJson(const FJson& Json)
-	{
-		switch (Json.type())
-		{
-		case FJson::value_t::null: return TEXT("null");
-		case FJson::value_t::boolean: return TEXT("a boolean");
-		case FJson::value_t::number_integer:
-		case FJson::value_t::number_unsigned: return TEXT("an integer");
-		case FJson::value_t::number_float: return TEXT("a number");
-		case FJson::value_t::string: return TEXT("a string");
-		case FJson::value_t::array: return TEXT("an array");
-		case FJson::value_t::object: return TEXT("an object");
-		default: return TEXT("a value");
-		}
-	}
+	using namespace Content;
 
 	bool WrongKind(FJsonImportError& OutError, const FString& Place, const FProperty* Property, const TCHAR* Expected, const FJson& Json)
 	{
 		return Fail(OutError, Place, FString::Printf(TEXT("expected %s for %s, got %s"), Expected, *Property->GetCPPType(), *DescribeJson(Json)));
-	}
-
-	FString JsonString(const FJson& Json)
-	{
-		return FString(Json.get_ref<const std::string&>());
-	}
-
-	bool IsNoneValue(const FJson& Json)
-	{
-		return Json.is_null() || (Json.is_string() && (Json.get_ref<const std::string&>().empty() || JsonString(Json) == TEXT("None")));
-	}
-
-	FString Index(const FString& Place, size_t I)
-	{
-		return Place + FString::Printf(TEXT("[%d]"), int32(I));
-	}
-
-	FString Member(const FString& Place, const FString& Name)
-	{
-		return Place.IsEmpty() ? Name : Place + TEXT(".") + Name;
 	}
 
 	bool ImportNumber(const FProperty* Property, void* Value, const FJson& Json, const FString& Place, FJsonImportError& OutError)
@@ -553,5 +505,22 @@ namespace Content
 			}
 		}
 		return true;
+	}
+
+	void RefreshTransforms(UObject* Object)
+	{
+		TArray<USceneComponent*> Scenes;
+		if (AActor* Actor = Cast<AActor>(Object))
+		{
+			Actor->GetComponents(Scenes);
+		}
+		else if (USceneComponent* Scene = Cast<USceneComponent>(Object))
+		{
+			Scenes.Add(Scene);
+		}
+		for (USceneComponent* Scene : Scenes)
+		{
+			Scene->SetRelativeLocation(Scene->GetRelativeLocation());
+		}
 	}
 }

@@ -21,6 +21,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "Misc/ValueOrError.h"
 #include <nlohmann/json_fwd.hpp>
 
 class FProperty;
@@ -35,14 +36,7 @@ namespace Content
 
 	// Where a value sits in its file ("Actors[2].Properties.Speed", "Rows[0] (\"1\").Count")
 	// and what is wrong with it.
-	struct FJsonImportError
-	{
-		FString Place;
-		FString Message;
-
-		// "Place: Message", or the message alone when there is no place.
-		FString ToString() const;
-	};
+	using FJsonImportError = FError;
 
 	struct FJsonImportContext
 	{

@@ -1,0 +1,32 @@
+#pragma once
+
+// The jobs of content loading, one file each, shared between the loader's files:
+//   BlueprintLoader.cpp    blueprint classes
+//   AssetObjectLoader.cpp  data tables and other reflected assets
+//   LevelLoader.cpp        placing a level's actors (Content::LoadLevel)
+//   LoadRollback.cpp       undoing a failed load
+//   ContentPaths.cpp       the content folder, asset paths, maps and the project's settings
+//   JsonFile.cpp           reading a JSON file (Content::ReadJsonFile)
+//   ContentLoader.cpp      loading an asset by path, picking the job by the file's "Class"
+
+#include "CoreMinimal.h"
+#include "Content/ContentLoader.h"
+
+class UPackage;
+
+namespace Content
+{
+	// The class a "Blueprint" file describes, made in PackagePath's package.
+	UObject* MakeBlueprint(const FString& PackagePath, const FString& File, const FJson& Root, FJsonImportError& OutError);
+
+	// A data table, or an object of any other reflected asset class ClassName, named Name in Package.
+	UObject* MakeObjectAsset(UPackage* Package, const FString& Name, const FString& ClassName, const FJson& Root, FJsonImportError& OutError);
+
+	// Undoes a failed load: whatever it made in the package (the objects not in Before) goes,
+	// and a package made for the load is renamed out of the way.
+	void DiscardLoad(UPackage* Package, const TArray<UObject*>& Before, bool bPackageIsNew);
+
+	// Transforms and sizes set through reflection bypass the components' setters: let every scene
+	// component of the object recompute what follows from them (bounds, overlaps).
+	void RefreshTransforms(UObject* Object);
+}

@@ -1,0 +1,160 @@
+#include "Content/ContentLoaderInternal.h"
+#include "Content/ContentJson.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+	FString& ContentDirOverride()
+	{
+		static FString Dir;
+		return Dir;
+	}
+}
+
+namespace Content
+{
+	FString GetContentDir()
+	{
+		if (!ContentDirOverride().IsEmpty())
+		{
+			return ContentDirOverride();
+		}
+		const char* FromEnvironment = std::getenv("VARNOCK_CONTENT_DIR");
+		if (FromEnvironment != nullptr && FromEnvironment[0] != '\0')
+		{
+			return FString(FromEnvironment);
+		}
+		return FString(VARNOCK_DEFAULT_PROJECT_DIR) / TEXT("Content");
+	}
+
+	void SetContentDir(const FString& Dir)
+	{
+		ContentDirOverride() = Dir;
+	}
+
+	FString PackagePathToFile(const FString& PackagePath)
+	{
+		FString Package, Object;
+		SplitObjectPath(PackagePath, Package, Object);
+		FString Relative = Package;
+		Relative.RemoveFromStart(TEXT("/Game/"));
+		return GetContentDir() / (Relative + TEXT(".json"));
+	}
+
+	const FProjectConfig& GetProjectConfig()
+	{
+		static FProjectConfig Config;
+		static FString ReadFrom;
+		static bool bRead = false;
+		const FString Dir = GetContentDir();
+		if (bRead && ReadFrom.Equals(Dir))
+		{
+			return Config;
+		}
+		bRead = true;
+		ReadFrom = Dir;
+		Config = FProjectConfig();
+		const FString File = Dir / TEXT("Config.json");
+		FJson Root;
+		FString Error;
+		const bool bExists = FileExists(File);
+		if (ReadJsonFile(File, Root, Error))
+		{
+			if (!Root.is_object())
+			{
+				Error = File + TEXT(": expected a JSON object");
+			}
+			const std::pair<const char*, FString*> Fields[] = {{"DefaultMap", &Config.DefaultMap}, {"GameMode", &Config.GameMode}};
+			for (const auto& [Key, Out] : Fields)
+			{
+				const FJson* Value = Error.IsEmpty() ? FindKey(Root, Key) : nullptr;
+				if (Value != nullptr && !Value->is_string())
+				{
+					Error = FString::Printf(TEXT("%s: %s: expected a string"), *File, Key);
+				}
+				else if (Value != nullptr)
+				{
+					*Out = JsonString(*Value);
+				}
+			}
+		}
+		Config.Error = Error;
+		Config.bLoaded = Error.IsEmpty();
+		// A project without settings is told so through Error; a broken settings file is a content error.
+		if (!Config.bLoaded && bExists)
+		{
+			VN_LOG(LogContent, Error, TEXT("%s"), *Error);
+		}
+		return Config;
+	}
+
+	bool ResolveMap(const FString& MapArgument, FString& OutPackagePath, FString& OutFile, FString& OutError)
+	{
+		const FString Arg = MapArgument.TrimStartAndEnd();
+		if (Arg.IsEmpty())
+		{
+			OutError = TEXT("no map given");
+			return false;
+		}
+		std::error_code Ignored;
+		if (Arg.EndsWith(TEXT(".json")))
+		{
+			fs::path Path(Arg.ToStdString());
+			if (!fs::is_regular_file(Path, Ignored) && Path.is_relative())
+			{
+				Path = fs::path(GetContentDir().ToStdString()) / Path;
+			}
+			if (!fs::is_regular_file(Path, Ignored))
+			{
+				OutError = FString::Printf(TEXT("no map file '%s'"), *Arg);
+				return false;
+			}
+			const fs::path File = fs::weakly_canonical(fs::absolute(Path), Ignored);
+			const fs::path ContentDir = fs::weakly_canonical(fs::absolute(fs::path(GetContentDir().ToStdString())), Ignored);
+			const fs::path Relative = File.lexically_relative(ContentDir);
+			const bool bInContent = !Relative.empty() && *Relative.begin() != fs::path("..");
+			const fs::path AssetPath = bInContent ? Relative.parent_path() / Relative.stem() : File.stem();
+			OutPackagePath = FString(TEXT("/Game/")) + FString(AssetPath.generic_string());
+			OutFile = FString(File.string());
+			return true;
+		}
+		FString Package;
+		if (Arg.StartsWith(TEXT("/")))
+		{
+			if (!Arg.StartsWith(TEXT("/Game/")))
+			{
+				OutError = FString::Printf(TEXT("'%s' is not a map path (\"/Game/...\")"), *Arg);
+				return false;
+			}
+			FString Object;
+			SplitObjectPath(Arg, Package, Object);
+		}
+		else
+		{
+			Package = FString(TEXT("/Game/")) + Arg;
+		}
+		FString File = PackagePathToFile(Package);
+		if (!FileExists(File) && !Arg.Contains(TEXT("/")))
+		{
+			const FString InMaps = FString(TEXT("/Game/Maps/")) + Arg;
+			if (FileExists(PackagePathToFile(InMaps)))
+			{
+				Package = InMaps;
+				File = PackagePathToFile(InMaps);
+			}
+		}
+		if (!FileExists(File))
+		{
+			OutError = FString::Printf(TEXT("no map '%s': there is no file %s"), *Arg, *File);
+			return false;
+		}
+		OutPackagePath = Package;
+		OutFile = File;
+		return true;
+	}
+}
