@@ -11,16 +11,23 @@ AMeleeWeapon::AMeleeWeapon()
 	CollisionBox->SetupAttachment(WeaponMesh);
 }
 
-// The collision switches come with the weapon's combat.
 void AMeleeWeapon::ActivateCollision()
 {
+	if (CollisionBox != nullptr)
+	{
+		CollisionBox->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+	}
 }
 
 void AMeleeWeapon::DeactivateCollision()
 {
+	if (CollisionBox != nullptr)
+	{
+		CollisionBox->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	}
 }
 
 bool AMeleeWeapon::IsCollisionEnabled()
 {
-	return false;
+	return CollisionBox != nullptr && CollisionBox->GetCollisionEnabled() != ECollisionEnabled::NoCollision;
 }

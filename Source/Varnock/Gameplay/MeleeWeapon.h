@@ -16,6 +16,7 @@ class AMeleeWeapon : public AActor
 public:
 	AMeleeWeapon();
 
+	// The hit volume's collision: queries only while an attack window is open, none otherwise.
 	UFUNCTION(BlueprintCallable)
 	void ActivateCollision();
 	UFUNCTION(BlueprintCallable)
@@ -23,12 +24,18 @@ public:
 	UFUNCTION(BlueprintCallable)
 	bool IsCollisionEnabled();
 
+	// The blueprint's looks: the blade hidden in the air and while building, the splash on a
+	// hurt actor, the trail shown while the attack window is open.
 	UFUNCTION(BlueprintImplementableEvent, BlueprintCallable)
 	void HideWeaponBlade(const bool Hide);
 	UFUNCTION(BlueprintImplementableEvent, BlueprintCallable)
 	void PaintSplashEffect(AActor* OtherActor);
 	UFUNCTION(BlueprintImplementableEvent, BlueprintCallable)
 	void SetWeaponTraceVisibility(const bool TraceOn);
+
+	UStaticMeshComponent* GetWeaponMesh() const { return WeaponMesh; }
+	// The box whose begin-overlaps the holder listens to during an attack window.
+	UBoxComponent* GetCollisionBox() const { return CollisionBox; }
 
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)

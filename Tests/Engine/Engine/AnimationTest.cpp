@@ -80,3 +80,43 @@ TEST(Animation, AMontageAdvancesWithTheMeshAndStopsAtItsEnd)
 	Character->StopAnimMontage();
 	EXPECT_EQ(Character->GetCurrentMontage(), nullptr);
 }
+
+TEST(Animation, AMontagePlaysFromItsSectionAtItsRate)
+{
+	FTestWorld World;
+	ACharacter* Character = PlaceAnimatedCharacter(World);
+	UAnimInstance* Anim = Character->GetMesh()->GetAnimInstance();
+	UAnimMontage* Montage = MakeMontage(2.0f);
+	Montage->AddSection(FName(TEXT("Start")), 0.0f);
+	Montage->AddSection(FName(TEXT("Finish")), 1.5f);
+	EXPECT_EQ(Montage->GetSectionIndex(FName(TEXT("Finish"))), 1);
+	EXPECT_EQ(Montage->GetSectionIndex(NAME_None), INDEX_NONE);
+
+	TArray<FString> Log;
+	FOnMontageEnded Ended;
+	Ended.BindLambda([&Log](UAnimMontage*, bool bInterrupted) { Log.Add(bInterrupted ? TEXT("interrupted") : TEXT("finished")); });
+
+	// Twice as fast from "Finish": the half second left takes a quarter of a second.
+	EXPECT_EQ(Character->PlayAnimMontage(Montage, 2.0f, FName(TEXT("Finish"))), 1.0f);
+	Anim->Montage_SetEndDelegate(Ended, Montage);
+	EXPECT_FLOAT_EQ(Anim->Montage_GetPosition(Montage), 1.5f);
+	World.DeltaSeconds = 0.1f;
+	World.Tick(2);
+	EXPECT_TRUE(Anim->Montage_IsPlaying(Montage));
+	EXPECT_NEAR(Anim->Montage_GetPosition(Montage), 1.9f, 1e-5);
+	World.Tick();
+	EXPECT_FALSE(Anim->Montage_IsPlaying(Montage));
+	ASSERT_EQ(Log.Num(), 1);
+	EXPECT_EQ(Log[0], FString(TEXT("finished")));
+
+	// A section the montage does not have plays it from its start; a jump moves it while it plays.
+	Character->PlayAnimMontage(Montage, 1.0f, FName(TEXT("Nowhere")));
+	EXPECT_FLOAT_EQ(Anim->Montage_GetPosition(Montage), 0.0f);
+	Anim->Montage_JumpToSection(FName(TEXT("Finish")));
+	EXPECT_FLOAT_EQ(Anim->Montage_GetPosition(Montage), 1.5f);
+	Anim->Montage_JumpToSection(FName(TEXT("Nowhere")), Montage);
+	EXPECT_FLOAT_EQ(Anim->Montage_GetPosition(Montage), 1.5f);
+	Anim->Montage_SetEndDelegate(Ended, Montage);
+	Character->StopAnimMontage(Montage);
+	EXPECT_EQ(Log.Last(), FString(TEXT("interrupted")));
+}

@@ -155,6 +155,11 @@ TEST(Collision, ASphereSweepMeetsShapesWhereItsSurfaceFirstTouches)
 	EXPECT_TRUE(Hit.Location.Equals(FVector(0, 300, 65), 1e-3));
 	EXPECT_TRUE(Hit.ImpactNormal.Equals(FVector(0, 0, 1), 1e-3));
 	EXPECT_EQ(Hit.GetComponent(), Capsule);
+	// Into the capsule's side, and away from it: a sweep that leaves a shape behind never meets it.
+	ASSERT_TRUE(World->SweepSingleByChannel(Hit, FVector(-200, 300, 0), FVector(0, 300, 0), FQuat::Identity, ECC_Visibility, FCollisionShape::MakeSphere(5)));
+	EXPECT_TRUE(Hit.Location.Equals(FVector(-25, 300, 0), 1e-3));
+	EXPECT_FALSE(World->SweepSingleByChannel(Hit, FVector(100, 300, 0), FVector(250, 300, 0), FQuat::Identity, ECC_Visibility, FCollisionShape::MakeSphere(5)));
+	EXPECT_FALSE(World->SweepSingleByChannel(Hit, FVector(0, 300, 200), FVector(0, 300, 400), FQuat::Identity, ECC_Visibility, FCollisionShape::MakeSphere(5)));
 }
 
 TEST(Collision, SphereOverlapActorsFiltersByObjectTypeClassAndIgnoreListInSpawnOrder)

@@ -18,11 +18,18 @@ namespace CombatTest
 		return Lines;
 	}
 
-	inline int32& IntProperty(UObject* Object, const TCHAR* Name)
+	// A reflected member, protected or not, by name.
+	template <typename T>
+	T& Property(UObject* Object, const TCHAR* Name)
 	{
 		FProperty* P = Object->GetClass()->FindPropertyByName(FName(Name));
 		check(P != nullptr);
-		return *P->ContainerPtrToValuePtr<int32>(Object);
+		return *P->ContainerPtrToValuePtr<T>(Object);
+	}
+
+	inline int32& IntProperty(UObject* Object, const TCHAR* Name)
+	{
+		return Property<int32>(Object, Name);
 	}
 
 	inline void SetHealth(UObject* Object, int32 Current, int32 Max)

@@ -18,6 +18,23 @@ int32 UAnimSequenceBase::AddNotifyState(UAnimNotifyState* NotifyState, float Tri
 	return Notifies.Add(Event);
 }
 
+int32 UAnimMontage::GetSectionIndex(FName InSectionName) const
+{
+	if (InSectionName.IsNone())
+	{
+		return INDEX_NONE;
+	}
+	return CompositeSections.IndexOfByPredicate([InSectionName](const FCompositeSection& Section) { return Section.SectionName == InSectionName; });
+}
+
+int32 UAnimMontage::AddSection(FName InSectionName, float InStartTime)
+{
+	FCompositeSection Section;
+	Section.SectionName = InSectionName;
+	Section.StartTime = FMath::Clamp(InStartTime, 0.0f, GetPlayLength());
+	return CompositeSections.Add(Section);
+}
+
 USkeletalMeshComponent* UAnimInstance::GetSkelMeshComponent() const
 {
 	return Cast<USkeletalMeshComponent>(GetOuter());
@@ -90,6 +107,18 @@ float UAnimInstance::Montage_Play(UAnimMontage* MontageToPlay, float InPlayRate,
 	const float Length = MontageToPlay->GetPlayLength();
 	const float Rate = InPlayRate * (MontageToPlay->RateScale > 0.0f ? MontageToPlay->RateScale : 1.0f);
 	return ReturnValueType == EMontagePlayReturnType::Duration ? Length / Rate : Length;
+}
+
+void UAnimInstance::Montage_JumpToSection(FName SectionName, const UAnimMontage* Montage)
+{
+	FMontageInstance* Instance = FindInstance(Montage);
+	UAnimMontage* Playing = Instance ? Instance->Montage.Get() : nullptr;
+	const int32 Section = Playing ? Playing->GetSectionIndex(SectionName) : INDEX_NONE;
+	if (Section != INDEX_NONE)
+	{
+		// The windows the jump leaves end at the next update, those it lands in begin there.
+		Instance->Position = FMath::Clamp(Playing->CompositeSections[Section].GetTime(), 0.0f, Playing->GetPlayLength());
+	}
 }
 
 void UAnimInstance::Montage_Stop(float InBlendOutTime, const UAnimMontage* Montage)

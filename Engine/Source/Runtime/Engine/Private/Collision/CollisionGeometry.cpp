@@ -102,9 +102,11 @@ namespace CollisionGeometry
 					const double Disc = B * B - A * Cc;
 					if (Disc >= 0.0)
 					{
-						const double TC = FMath::Max(0.0, (-B - FMath::Sqrt(Disc)) / A);
+						// The entry into the side; before the start (moving away, or starting
+						// inside the infinite cylinder) the caps decide.
+						const double TC = (-B - FMath::Sqrt(Disc)) / A;
 						const double S = ((Start + Dir * TC - P) | Axis) / AxisLenSq;
-						if (TC <= 1.0 && S >= 0.0 && S <= 1.0 && TC < Best) { Best = TC; bHit = true; }
+						if (TC >= 0.0 && TC <= 1.0 && S >= 0.0 && S <= 1.0 && TC < Best) { Best = TC; bHit = true; }
 					}
 				}
 			}

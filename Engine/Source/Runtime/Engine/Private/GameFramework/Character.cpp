@@ -53,7 +53,12 @@ float ACharacter::PlayAnimMontage(UAnimMontage* AnimMontage, float InPlayRate, F
 	{
 		return 0.0f;
 	}
-	return Instance->Montage_Play(AnimMontage, InPlayRate, EMontagePlayReturnType::Duration);
+	const float Duration = Instance->Montage_Play(AnimMontage, InPlayRate, EMontagePlayReturnType::Duration);
+	if (Duration > 0.0f && !StartSectionName.IsNone())
+	{
+		Instance->Montage_JumpToSection(StartSectionName, AnimMontage);
+	}
+	return Duration;
 }
 
 void ACharacter::StopAnimMontage(UAnimMontage* AnimMontage)

@@ -43,6 +43,9 @@ public:
 	// or a rate of 0 or less; otherwise its length (or duration, per ReturnValueType).
 	float Montage_Play(UAnimMontage* MontageToPlay, float InPlayRate = 1.0f, EMontagePlayReturnType ReturnValueType = EMontagePlayReturnType::MontageLength,
 		float InTimeToStartMontageAt = 0.0f, bool bStopAllMontages = true);
+	// Moves the playing montage (the active one when null) to the start of its section of that
+	// name; a montage not playing or a section it does not have changes nothing.
+	void Montage_JumpToSection(FName SectionName, const UAnimMontage* Montage = nullptr);
 	// Stops the montage (every montage when null), interrupted.
 	void Montage_Stop(float InBlendOutTime, const UAnimMontage* Montage = nullptr);
 	void StopAllMontages(float BlendOut);

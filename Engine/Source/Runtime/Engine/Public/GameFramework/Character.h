@@ -54,8 +54,9 @@ public:
 	UPROPERTY(BlueprintAssignable)
 	FMovementModeChangedSignature MovementModeChangedDelegate;
 
-	// Plays the montage on the mesh's animation instance; its duration (length / rate), or 0
-	// when it could not play (no mesh, no animation instance, no montage).
+	// Plays the montage on the mesh's animation instance, from the start of the named section
+	// when the montage has one (else from its start); its duration (length / rate), or 0 when it
+	// could not play (no mesh, no animation instance, no montage).
 	UFUNCTION(BlueprintCallable)
 	virtual float PlayAnimMontage(UAnimMontage* AnimMontage, float InPlayRate = 1.0f, FName StartSectionName = NAME_None);
 	// Stops the montage (the one playing when null).
