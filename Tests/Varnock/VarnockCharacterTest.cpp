@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
+#include "TestShapes.h"
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Components/BoxComponent.h"
@@ -74,16 +75,7 @@ namespace
 			ASSERT_EQ(Character->CharacterState, ECharacterState::Default);
 		}
 
-		AActor* AddBox(const FVector& Centre, const FVector& Extent)
-		{
-			AActor* Actor = World.Place<AActor>();
-			UBoxComponent* Box = NewObject<UBoxComponent>(Actor);
-			Box->InitBoxExtent(Extent);
-			Box->SetCollisionProfileName(FName(TEXT("BlockAll")));
-			Actor->SetRootComponent(Box);
-			Box->SetWorldLocation(Centre);
-			return Actor;
-		}
+		AActor* AddBox(const FVector& Centre, const FVector& Extent) { return AddBlockingBox(World, Centre, Extent); }
 
 		UCharacterMovementComponent* Movement() const { return Character->GetCharacterMovement(); }
 

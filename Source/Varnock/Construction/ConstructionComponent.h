@@ -8,6 +8,8 @@
 #include "Delegates/Delegate.h"
 #include "ConstructionComponent.generated.h"
 
+class ABase_Trap;
+
 // The construction tool the place input uses.
 UENUM(BlueprintType)
 enum class EConstructionMode
@@ -63,6 +65,10 @@ public:
 
 	UFUNCTION(BlueprintCallable)
 	void DeactivateConstructionMode();
+
+	// Makes a placed or upgraded trap show its construction visuals while construction mode is
+	// on and hide them while it is off. A plain add: a trap registered twice is bound twice.
+	void RegisterTrap(ABase_Trap* Trap);
 
 private:
 	// The owner's camera, found at BeginPlay.

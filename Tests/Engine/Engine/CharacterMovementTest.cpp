@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
+#include "TestShapes.h"
 #include "Components/BoxComponent.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
@@ -21,16 +22,7 @@ namespace
 			AddBox(FVector(0.0, 0.0, -1050.0), FVector(5000.0, 5000.0, 50.0));
 		}
 
-		AActor* AddBox(const FVector& Centre, const FVector& Extent)
-		{
-			AActor* Actor = World.Spawn<AActor>();
-			UBoxComponent* Box = NewObject<UBoxComponent>(Actor);
-			Box->InitBoxExtent(Extent);
-			Box->SetCollisionProfileName(FName(TEXT("BlockAll")));
-			Actor->SetRootComponent(Box);
-			Box->SetWorldLocation(Centre);
-			return Actor;
-		}
+		AActor* AddBox(const FVector& Centre, const FVector& Extent) { return AddBlockingBox(World, Centre, Extent); }
 
 		// A character standing with its feet at Feet.
 		ACharacter* SpawnCharacter(const FVector& Feet)

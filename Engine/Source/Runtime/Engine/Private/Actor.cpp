@@ -224,6 +224,27 @@ FVector AActor::GetActorLocation() const
 	return RootComponent ? RootComponent->GetComponentLocation() : FVector::ZeroVector;
 }
 
+void AActor::GetActorBounds(bool bOnlyCollidingComponents, FVector& Origin, FVector& BoxExtent, bool) const
+{
+	FBox Box;
+	TArray<UPrimitiveComponent*> Primitives;
+	GetComponents(Primitives);
+	for (const UPrimitiveComponent* Primitive : Primitives)
+	{
+		if (!bOnlyCollidingComponents || Primitive->IsCollisionEnabled())
+		{
+			Box += Primitive->Bounds.GetBox();
+		}
+	}
+	if (!Box.IsValid)
+	{
+		Origin = FVector::ZeroVector;
+		BoxExtent = FVector::ZeroVector;
+		return;
+	}
+	Box.GetCenterAndExtents(Origin, BoxExtent);
+}
+
 FRotator AActor::GetActorRotation() const
 {
 	return RootComponent ? RootComponent->GetComponentRotation() : FRotator::ZeroRotator;

@@ -155,3 +155,23 @@ bool USkeletalMeshComponent::HasAnySockets() const
 {
 	return SkeletalMeshAsset && SkeletalMeshAsset->Sockets.Num() > 0;
 }
+
+bool UStaticMeshComponent::SetStaticMesh(UStaticMesh* NewMesh)
+{
+	if (StaticMesh.Get() == NewMesh)
+	{
+		return false;
+	}
+	StaticMesh = NewMesh;
+	UpdateBounds();
+	return true;
+}
+
+FBoxSphereBounds UStaticMeshComponent::CalcBounds(const FTransform& LocalToWorld) const
+{
+	if (const UStaticMesh* Mesh = StaticMesh)
+	{
+		return Mesh->GetBounds().TransformBy(LocalToWorld);
+	}
+	return FBoxSphereBounds(LocalToWorld.GetLocation(), FVector::ZeroVector, 0.0);
+}

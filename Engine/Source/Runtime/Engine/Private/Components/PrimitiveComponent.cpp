@@ -2,45 +2,6 @@
 #include "GameFramework/Actor.h"
 #include "Collision/CollisionGeometry.h"
 
-#include <unordered_map>
-
-namespace
-{
-	std::unordered_map<uint32, FCollisionProfile>& Profiles()
-	{
-		static auto* Map = []() {
-			auto* M = new std::unordered_map<uint32, FCollisionProfile>();
-			auto Add = [M](const TCHAR* Name, ECollisionEnabled::Type Enabled, ECollisionChannel Type, ECollisionResponse Response) {
-				FCollisionProfile P;
-				P.Name = FName(Name);
-				P.CollisionEnabled = Enabled;
-				P.ObjectType = Type;
-				P.DefaultResponse = Response;
-				(*M)[GetTypeHash(P.Name)] = P;
-			};
-			Add(TEXT("NoCollision"), ECollisionEnabled::NoCollision, ECC_WorldStatic, ECR_Ignore);
-			Add(TEXT("BlockAll"), ECollisionEnabled::QueryAndPhysics, ECC_WorldStatic, ECR_Block);
-			Add(TEXT("BlockAllDynamic"), ECollisionEnabled::QueryAndPhysics, ECC_WorldDynamic, ECR_Block);
-			Add(TEXT("OverlapAll"), ECollisionEnabled::QueryOnly, ECC_WorldStatic, ECR_Overlap);
-			Add(TEXT("OverlapAllDynamic"), ECollisionEnabled::QueryOnly, ECC_WorldDynamic, ECR_Overlap);
-			Add(TEXT("Pawn"), ECollisionEnabled::QueryAndPhysics, ECC_Pawn, ECR_Block);
-			return M;
-		}();
-		return *Map;
-	}
-}
-
-void FCollisionProfile::Register(const FCollisionProfile& Profile)
-{
-	Profiles()[GetTypeHash(Profile.Name)] = Profile;
-}
-
-const FCollisionProfile* FCollisionProfile::Find(FName Name)
-{
-	auto Found = Profiles().find(GetTypeHash(Name));
-	return (Found != Profiles().end() && Found->second.Name == Name) ? &Found->second : nullptr;
-}
-
 namespace
 {
 	FRecordedPhysicsCall MakeCall(const TCHAR* Call, const FVector& Vector = FVector::ZeroVector, FName Bone = NAME_None, bool bFlag = false, int32 Value = 0)
@@ -105,9 +66,9 @@ void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName, 
 		CollisionEnabled = P->CollisionEnabled;
 		ObjectType = P->ObjectType;
 		SetCollisionResponseToAllChannels(P->DefaultResponse);
-		for (const auto& Pair : P->Responses)
+		for (const FCollisionProfileResponse& Answer : P->Responses)
 		{
-			SetCollisionResponseToChannel(ECollisionChannel(Pair.Key), Pair.Value);
+			SetCollisionResponseToChannel(Answer.Channel, Answer.Response);
 		}
 	}
 }

@@ -14,6 +14,40 @@ namespace
 		static FString Dir;
 		return Dir;
 	}
+
+	// The project's collision presets: an array of FCollisionProfile objects, each named.
+	void ReadCollisionProfiles(const Content::FJson& Root, const FString& File, TArray<FCollisionProfile>& OutProfiles, FString& OutError)
+	{
+		const Content::FJson* Profiles = Content::FindKey(Root, "CollisionProfiles");
+		if (Profiles == nullptr)
+		{
+			return;
+		}
+		if (!Profiles->is_array())
+		{
+			OutError = File + TEXT(": CollisionProfiles: expected an array of collision profiles");
+			return;
+		}
+		for (size_t I = 0; I < Profiles->size(); ++I)
+		{
+			const FString Place = Content::Index(TEXT("CollisionProfiles"), I);
+			FCollisionProfile Profile;
+			Content::FJsonImportError ImportError;
+			if (!Content::ImportJsonStruct(FCollisionProfile::StaticStruct(), &Profile, (*Profiles)[I], Content::FJsonImportContext(), Place, ImportError))
+			{
+				OutError = File + TEXT(": ") + ImportError.ToString();
+				OutProfiles.Empty();
+				return;
+			}
+			if (Profile.Name.IsNone())
+			{
+				OutError = File + TEXT(": ") + Place + TEXT(": a collision profile needs a Name");
+				OutProfiles.Empty();
+				return;
+			}
+			OutProfiles.Add(Profile);
+		}
+	}
 }
 
 namespace Content
@@ -81,6 +115,10 @@ namespace Content
 				{
 					*Out = JsonString(*Value);
 				}
+			}
+			if (Error.IsEmpty())
+			{
+				ReadCollisionProfiles(Root, File, Config.CollisionProfiles, Error);
 			}
 		}
 		Config.Error = Error;

@@ -4,6 +4,7 @@
 #include "Components/SceneComponent.h"
 #include "CollisionShape.h"
 #include "PhysicalMaterials/PhysicalMaterial.h"
+#include "Engine/CollisionProfile.h"
 #include "PrimitiveComponent.generated.h"
 
 class UPrimitiveComponent;
@@ -103,17 +104,4 @@ protected:
 	bool bSimulatePhysics = false;
 
 	TArray<FRecordedPhysicsCall> RecordedPhysicsCalls;
-};
-
-// Named collision presets; the engine knows a few, content may add the project's own.
-struct FCollisionProfile
-{
-	FName Name;
-	TEnumAsByte<ECollisionEnabled::Type> CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
-	TEnumAsByte<ECollisionChannel> ObjectType = ECC_WorldStatic;
-	ECollisionResponse DefaultResponse = ECR_Block;
-	TMap<int32, ECollisionResponse> Responses;
-
-	static void Register(const FCollisionProfile& Profile);
-	static const FCollisionProfile* Find(FName Name);
 };

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "Content/JsonPropertyImport.h"
+#include "Engine/CollisionProfile.h"
 
 class UWorld;
 class UPackage;
@@ -32,6 +33,9 @@ namespace Content
 	{
 		FString DefaultMap;   // "/Game/Maps/Default"
 		FString GameMode;     // class path or name; the game mode of maps that name none
+		// The project's collision presets ("CollisionProfiles": [{"Name": ..., ...}]), beside
+		// the engine's own.
+		TArray<FCollisionProfile> CollisionProfiles;
 		bool bLoaded = false;
 		FString Error;        // why Config.json could not be read, if it could not
 	};

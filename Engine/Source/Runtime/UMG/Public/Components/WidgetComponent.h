@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "Components/SceneComponent.h"
+#include "Components/MeshComponent.h"
 #include "Blueprint/UserWidget.h"
 #include "WidgetComponent.generated.h"
 
@@ -14,9 +14,10 @@ enum class EWidgetSpace : uint8
 
 // A widget shown in the world (or over the view, at the component's place): the component makes
 // its widget of WidgetClass for player 0 when it begins play (or when its actor asks for it
-// while beginning play), constructs it, and ticks it with the component.
+// while beginning play), constructs it, and ticks it with the component. It is a primitive, as
+// on the platform, so it carries collision settings; it has no collision shape of its own.
 UCLASS()
-class UWidgetComponent : public USceneComponent
+class UWidgetComponent : public UMeshComponent
 {
 	GENERATED_BODY()
 
