@@ -6,16 +6,21 @@
 #include "Animation/AnimMontage.h"
 #include "NiagaraSystem.h"
 #include "Delegates/Delegate.h"
+#include "Templates/SubclassOf.h"
+#include "Construction/Base_Trap.h"
+#include "Construction/Construction_Visual.h"
 #include "ConstructionComponent.generated.h"
 
-class ABase_Trap;
 
-// The construction tool the place input uses.
+// The construction tool the place input uses; the construction menus show the page of this value.
 UENUM(BlueprintType)
 enum class EConstructionMode
 {
+	// Buys and places the selected trap at the preview.
 	Construction = 0,
+	// Demolishes the trap under the camera, refunding half its price.
 	Demolition = 1,
+	// Upgrades the trap under the camera.
 	Upgrade = 2,
 };
 
@@ -23,8 +28,10 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnConstructionModeActivationDelegate);
 // +1 when the selection stepped back, -1 when it stepped forward.
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnTrapCycledSignature, int8);
 
-// The player's trap-construction tool: construction mode on or off, its three modes, the
-// selected trap and the preview's rotation. Placing, upgrading and demolishing come later.
+// The player's trap-construction tool. Construction mode is switched on and off; while it is on
+// the player cycles the tools (construction, upgrade, demolition), the equipped traps and the
+// preview's rotation. Every period of construction mode starts with the construction tool and
+// the first equipped trap.
 UCLASS()
 class UConstructionComponent : public UActorComponent
 {
@@ -33,17 +40,29 @@ class UConstructionComponent : public UActorComponent
 public:
 	UConstructionComponent();
 
+	// The traps the player can build, in the build menu's order.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	TArray<TSubclassOf<ABase_Trap>> EquippedTrapList;
+
+	// The selected trap's index in EquippedTrapList; outside the list means no selection.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	int64 CurrentTrapIndex = 0;
 
+	// Construction mode is on; the reticle hides while it is off. Reflected for the console only:
+	// blueprints do not see it.
+	UPROPERTY()
 	bool bIsConstructionModeActive = false;
 
-	// Kept in 32 bits: the construction menus use it as their page index.
+	// Kept in 32 bits: the construction menus use it as their page index. Reflected for the
+	// console only, as above.
+	UPROPERTY()
 	EConstructionMode CurrentMode = EConstructionMode::Construction;
 
+	// Spawned where a trap is placed, upgraded or demolished.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	UNiagaraSystem* TrapPlacementEffect = nullptr;
 
+	// The build animation.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	UAnimMontage* TrapPlacementMontage = nullptr;
 
@@ -53,16 +72,21 @@ public:
 	UPROPERTY(BlueprintAssignable)
 	FOnConstructionModeActivationDelegate OnConstructionModeDisable;
 
+	// The tool changes (the construction menus bind these by name).
 	FOnConstructionModeActivationDelegate OnDemolitionModeEnable;
 	FOnConstructionModeActivationDelegate OnDemolitionModeDisable;
 	FOnConstructionModeActivationDelegate OnUpgradeModeEnable;
 	FOnConstructionModeActivationDelegate OnUpgradeModeDisable;
 
+	// The selection changed; the build menu's carousel follows.
 	FOnTrapCycledSignature OnTrapCycledDelegate;
 
+	// Toggles construction mode; nothing happens while the character's mesh is hidden. Also the
+	// console command "ActivateConstructionMode".
 	UFUNCTION(BlueprintCallable, Exec)
 	void ActivateConstructionMode();
 
+	// Switches construction mode off (again, if it already is).
 	UFUNCTION(BlueprintCallable)
 	void DeactivateConstructionMode();
 
@@ -70,16 +94,48 @@ public:
 	// on and hide them while it is off. A plain add: a trap registered twice is bound twice.
 	void RegisterTrap(ABase_Trap* Trap);
 
+	// One step of the tools' cycle: construction, upgrade, demolition, construction.
+	void ChangeMode();
+
+	// Steps the selection back (a positive value) or forward, round the list, dropping the preview
+	// so that the next one is of the new trap.
+	void CycleTrap(float Value);
+
+	// Turns the preview a quarter turn further.
+	void RotateTrap();
+
+	// Turns the preview: about the up axis for ground traps and turrets; for wall traps out of the
+	// wall under the camera, then about the wall's normal.
+	void UpdatePreviewRotation();
+
+	// The place input: what it does depends on the tool.
+	void ConstructAction();
+
+protected:
+	void BeginPlay() override;
+
 private:
+	// The preview shown, or none.
+	UPROPERTY()
+	AConstruction_Visual* CurrentDisplayTrap = nullptr;
+
 	// The owner's camera, found at BeginPlay.
 	UPROPERTY()
 	UCameraComponent* CameraComponent = nullptr;
+
+	// The trap last highlighted by the demolition or upgrade tool.
+	UPROPERTY()
+	ABase_Trap* LastHitTrap = nullptr;
+
+	// Switching off from the mode reset on: what DeactivateConstructionMode and the toggle share.
+	void EndConstructionMode();
+	void DestroyPreview();
 
 public:
 	// The latest camera trace.
 	FHitResult CurrentHitResult;
 
-	// Extra yaw of the preview: 0, 90, 180 or 270.
+	// Extra yaw of the preview: 0, 90, 180 or 270; never reset.
 	float TrapRotation = 0.0f;
 
 protected:

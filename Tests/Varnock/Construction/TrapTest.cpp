@@ -2,7 +2,7 @@
 // and upgrading, the upgrade that replaces a trap by the next level's class (slot link and
 // construction-mode registration included), and the upgrades that must not happen.
 
-#include "TrapTestSupport.h"
+#include "ConstructionTestSupport.h"
 #include "Construction/Base_Turret.h"
 #include "Construction/ConstructionComponent.h"
 #include "Construction/TurretSlot.h"
@@ -55,16 +55,16 @@ namespace
 		return Class;
 	}
 
-	class TrapTest : public ::testing::Test
+	class TrapTest : public FPlayerFixture
 	{
 	protected:
 		void SetUp() override
 		{
-			World.StartPlay(nullptr, AVarnockCharacter::StaticClass());
-			Player = Cast<AVarnockCharacter>(World.GetPawn());
-			ASSERT_NE(Player, nullptr);
-			Component = Player->GetConstructionComponent();
-			ASSERT_NE(Component, nullptr);
+			FPlayerFixture::SetUp();
+			if (HasFatalFailure())
+			{
+				return;
+			}
 			GEngine->ClearOnScreenDebugMessages();
 		}
 
@@ -84,9 +84,6 @@ namespace
 			return World->GetActorsOfClass<T>();
 		}
 
-		FTestWorld World;
-		AVarnockCharacter* Player = nullptr;
-		UConstructionComponent* Component = nullptr;
 	};
 }
 

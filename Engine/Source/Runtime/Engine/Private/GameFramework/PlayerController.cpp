@@ -43,6 +43,10 @@ void APlayerController::InitInputSystem()
 
 void APlayerController::PlayerTick(float DeltaTime)
 {
+	if (Player != nullptr)
+	{
+		Player->TickSubsystems(DeltaTime);
+	}
 	const TArray<TFunction<void(float)>> Processors = InputProcessors;
 	for (const auto& Process : Processors)
 	{

@@ -6,7 +6,8 @@
 
 class APlayerController;
 
-// The player at this machine. Input systems hang their per-player state on it as subsystems.
+// The player at this machine. Input systems hang their per-player state on it as subsystems
+// (ULocalPlayerSubsystem), which tick at the start of the controller's input step.
 UCLASS()
 class ULocalPlayer : public UObject
 {
@@ -24,6 +25,9 @@ public:
 	template <typename T>
 	static T* GetSubsystem(const ULocalPlayer* LocalPlayer) { return LocalPlayer ? LocalPlayer->GetSubsystem<T>() : nullptr; }
 	UObject* GetSubsystemBase(UClass* SubsystemClass) const;
+
+	// The input step of the player's controller: each local-player subsystem's PlayerTick.
+	void TickSubsystems(float DeltaTime);
 
 private:
 	UPROPERTY()

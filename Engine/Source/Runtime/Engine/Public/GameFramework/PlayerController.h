@@ -86,7 +86,8 @@ public:
 	// Makes InputComponent and calls SetupInputComponent; done when the controller is made.
 	virtual void InitInputSystem();
 	virtual void SetupInputComponent() {}
-	// Input step of the frame: runs what pressed keys and actions triggered, then applies look input.
+	// Input step of the frame: ticks the local player's subsystems, runs what pressed keys and
+	// actions triggered, then applies look input.
 	virtual void PlayerTick(float DeltaTime);
 	virtual void UpdateRotation(float DeltaTime);
 	// Called by input systems once a frame before the controller applies look input.

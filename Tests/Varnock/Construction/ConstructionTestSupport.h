@@ -1,17 +1,38 @@
 #pragma once
 
-// What the trap tests share: stats tables and trap classes made in code, so that each test shows
-// the rows it relies on.
+// What the construction tests share: a playing world with the player's character and its
+// construction component, and stats tables and trap classes made in code, so that each test
+// shows the rows it relies on.
 
 #include "TestWorld.h"
 #include "Construction/Base_Trap.h"
+#include "Construction/ConstructionComponent.h"
 #include "Engine/DataTable.h"
+#include "Gameplay/VarnockCharacter.h"
 #include "UObject/BlueprintClass.h"
 
+#include <gtest/gtest.h>
 #include <initializer_list>
 
 namespace TrapTest
 {
+	class FPlayerFixture : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			World.StartPlay(nullptr, AVarnockCharacter::StaticClass());
+			Player = Cast<AVarnockCharacter>(World.GetPawn());
+			ASSERT_NE(Player, nullptr);
+			Component = Player->GetConstructionComponent();
+			ASSERT_NE(Component, nullptr);
+		}
+
+		FTestWorld World;
+		AVarnockCharacter* Player = nullptr;
+		UConstructionComponent* Component = nullptr;
+	};
+
 	struct FRow
 	{
 		const TCHAR* Name;
