@@ -6,6 +6,7 @@
 #include "TestWorld.h"
 #include "Components/AudioComponent.h"
 #include "Sound/SoundCue.h"
+#include "TestObjects.h"
 
 namespace
 {
@@ -113,5 +114,33 @@ namespace
 		EXPECT_TRUE(Audio->IsPlaying());
 		Audio->Deactivate();
 		EXPECT_FALSE(Audio->IsPlaying());
+	}
+
+	// Level start: a level's sounds start before any actor begins play, so an actor's BeginPlay
+	// may fade out or stop a sound for good, its own or another actor's.
+	TEST(AudioComponentLevelStart, BeginPlayFindsTheLevelsSoundsPlayingAndMayStopThem)
+	{
+		FTestWorld Level;
+		ATestActor* Director = Level.Place<ATestActor>();
+		AActor* Speaker = Level.Place<AActor>();
+		UAudioComponent* Music = NewObject<UAudioComponent>(Speaker);
+		Music->SetSound(NewObject<USoundCue>(Speaker));
+		UAudioComponent* Own = NewObject<UAudioComponent>(Director);
+		Own->SetSound(NewObject<USoundCue>(Director));
+
+		TArray<FString> Seen;
+		ATestActor::BeginPlayHook() = [&](ATestActor*) {
+			Seen.Add(Music->IsPlaying() ? TEXT("music playing") : TEXT("music silent"));
+			Seen.Add(Own->IsPlaying() ? TEXT("own playing") : TEXT("own silent"));
+			Music->Stop();
+			Own->FadeOut(0.0f, 0.0f);
+		};
+		Level.StartPlay(nullptr, nullptr, false);
+		ATestActor::BeginPlayHook() = nullptr;
+
+		EXPECT_EQ(Seen, TArray<FString>({ TEXT("music playing"), TEXT("own playing") }));
+		EXPECT_FALSE(Music->IsPlaying()) << "the speaker's start of play does not start it again";
+		EXPECT_FALSE(Own->IsPlaying());
+		EXPECT_FALSE(Music->IsActive());
 	}
 }

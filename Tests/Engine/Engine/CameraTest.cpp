@@ -79,11 +79,14 @@ namespace
 		EXPECT_TRUE(Camera->GetRecordedFades()[0].bShouldFadeAudio);
 		World.Tick(2);
 		EXPECT_NEAR(Camera->FadeAmount, 0.5f, 1e-5f);
+		EXPECT_NEAR(Camera->GetFadeAudioVolume(), 0.5f, 1e-5f) << "the audio fades with the picture";
 		World.Tick(4);
 		EXPECT_TRUE(Camera->bEnableFading) << "held at the end";
 		EXPECT_EQ(Camera->FadeAmount, 1.0f);
+		EXPECT_EQ(Camera->GetFadeAudioVolume(), 0.0f);
 
 		Camera->StartCameraFade(1.0f, 0.0f, 0.5f, FLinearColor(0.0f, 0.0f, 0.0f, 1.0f));
+		EXPECT_EQ(Camera->GetFadeAudioVolume(), 1.0f) << "a fade that leaves the audio alone";
 		World.Tick(4);
 		EXPECT_FALSE(Camera->bEnableFading) << "a fade that is not held stops once done";
 		EXPECT_EQ(Camera->GetRecordedFades().Num(), 2);

@@ -19,6 +19,10 @@ void ATestActor::BeginPlay()
 	Super::BeginPlay();
 	++BeginPlays;
 	BeginPlayLog().Add(GetName());
+	if (BeginPlayHook())
+	{
+		BeginPlayHook()(this);
+	}
 }
 
 void ATestActor::Tick(float DeltaSeconds)
@@ -37,6 +41,12 @@ TArray<FString>& ATestActor::BeginPlayLog()
 {
 	static TArray<FString> Log;
 	return Log;
+}
+
+TFunction<void(ATestActor*)>& ATestActor::BeginPlayHook()
+{
+	static TFunction<void(ATestActor*)> Hook;
+	return Hook;
 }
 
 ATestPawn::ATestPawn()

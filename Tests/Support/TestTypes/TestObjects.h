@@ -153,6 +153,8 @@ public:
 	int32 EndPlays = 0;
 	// Order of BeginPlay across actors, for tests of level start-up.
 	static TArray<FString>& BeginPlayLog();
+	// Run by every test actor's BeginPlay while set.
+	static TFunction<void(ATestActor*)>& BeginPlayHook();
 };
 
 // A pawn with a place, that logs its BeginPlay with the actors'.

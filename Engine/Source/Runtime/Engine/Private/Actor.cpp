@@ -39,12 +39,29 @@ void AActor::FellOutOfWorld(const UDamageType& DamageType)
 	Destroy();
 }
 
+void AActor::InitializeComponents()
+{
+	for (int32 I = 0; I < OwnedComponents.Num() && !bActorIsBeingDestroyed; ++I)
+	{
+		if (UActorComponent* C = OwnedComponents[I])
+		{
+			if (IsValid(C))
+			{
+				C->DispatchInitialize();
+			}
+		}
+	}
+}
+
 void AActor::DispatchBeginPlay()
 {
 	if (bActorHasBegunPlay || bActorIsBeingDestroyed)
 	{
 		return;
 	}
+	// An actor spawned during play gets its components ready here; a level's were made ready
+	// before any of its actors began play.
+	InitializeComponents();
 	bActorHasBegunPlay = true;
 	PrimaryActorTick.RegisterTickFunction();
 	if (UWorld* World = GetWorld())

@@ -212,6 +212,16 @@ void UWorld::BeginPlay()
 		return;
 	}
 	bBegunPlay = true;
+	// Every component of the level is ready (auto-activating ones active) before the first
+	// actor begins play, so that BeginPlay may change what another actor's components do.
+	for (int32 I = 0; PersistentLevel && I < PersistentLevel->Actors.Num(); ++I)
+	{
+		AActor* A = PersistentLevel->Actors[I];
+		if (A != nullptr && IsValid(A) && !A->IsActorBeingDestroyed())
+		{
+			A->InitializeComponents();
+		}
+	}
 	// Actors spawned by an earlier actor's BeginPlay begin play inside their spawn; the walk
 	// skips them.
 	for (int32 I = 0; PersistentLevel && I < PersistentLevel->Actors.Num(); ++I)

@@ -219,6 +219,11 @@ void APlayerCameraManager::StopCameraFade()
 	FadeTimeRemaining = 0.0f;
 }
 
+float APlayerCameraManager::GetFadeAudioVolume() const
+{
+	return (bEnableFading && bFadeAudio) ? 1.0f - FadeAmount : 1.0f;
+}
+
 void APlayerCameraManager::UpdateFade(float DeltaTime)
 {
 	if (!bEnableFading)

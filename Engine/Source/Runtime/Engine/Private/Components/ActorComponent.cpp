@@ -96,18 +96,29 @@ void UActorComponent::DestroyComponent(bool bPromoteChildren)
 	MarkAsGarbage();
 }
 
+void UActorComponent::DispatchInitialize()
+{
+	if (bHasBeenInitialized)
+	{
+		return;
+	}
+	bHasBeenInitialized = true;
+	if (bAutoActivate && !bIsActive)
+	{
+		Activate(true);
+	}
+	InitializeComponent();
+}
+
 void UActorComponent::DispatchBeginPlay()
 {
 	if (bHasBegunPlay)
 	{
 		return;
 	}
+	DispatchInitialize();
 	bHasBegunPlay = true;
 	PrimaryComponentTick.RegisterTickFunction();
-	if (bAutoActivate && !bIsActive)
-	{
-		Activate(true);
-	}
 	BeginPlay();
 }
 

@@ -89,6 +89,9 @@ public:
 	UFUNCTION(BlueprintCallable)
 	virtual void StopCameraFade();
 	const TArray<FCameraFadeRecord>& GetRecordedFades() const { return RecordedFades; }
+	// How loud the game's audio is left by the fade: a fade that fades audio takes it down with
+	// the picture (silent at full colour); otherwise, and without a fade, it is at full volume.
+	float GetFadeAudioVolume() const;
 
 	// The frame's update: the blend goes on, the view is computed, fades advance.
 	virtual void UpdateCamera(float DeltaTime);

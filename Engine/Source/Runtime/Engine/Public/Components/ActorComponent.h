@@ -63,7 +63,11 @@ public:
 	void RegisterComponent() { bRegistered = true; }
 	bool IsRegistered() const { return bRegistered; }
 
-	// Called by the owning actor.
+	// Called by the owning actor. DispatchInitialize runs once, before the component begins play
+	// and before any actor's BeginPlay that comes after it: an auto-activating component becomes
+	// active, then InitializeComponent. So an actor's BeginPlay may deactivate it for good.
+	void DispatchInitialize();
+	bool HasBeenInitialized() const { return bHasBeenInitialized; }
 	void DispatchBeginPlay();
 	void DispatchEndPlay(EEndPlayReason::Type Reason);
 	void DispatchTick(float DeltaTime, bool bGamePaused);
@@ -72,6 +76,7 @@ protected:
 	bool bIsActive = false;
 
 private:
+	bool bHasBeenInitialized = false;
 	bool bHasBegunPlay = false;
 	bool bEndPlayDispatched = false;
 	bool bRegistered = true;

@@ -106,7 +106,8 @@ public:
 	// Destroys an actor: EndPlay at once, then garbage. False when already on its way out.
 	bool DestroyActor(AActor* Actor, bool bNetForce = false, bool bShouldModifyLevel = true);
 
-	// Play.
+	// Play: first every actor's components are made ready (auto-activating ones become active),
+	// then every actor begins play in spawn order, each followed by its components.
 	void BeginPlay();
 	bool HasBegunPlay() const { return bBegunPlay; }
 	// Ends play for every actor (level change, shutdown, test teardown) and marks the world and

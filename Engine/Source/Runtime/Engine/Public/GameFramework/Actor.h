@@ -190,7 +190,9 @@ public:
 
 	FString GetActorNameOrLabel() const { return GetName(); }
 
-	// Called by the world: begin play once, tick with the actor's tick settings.
+	// Called by the world: components made ready for play once (see InitializeComponents), begin
+	// play once, tick with the actor's tick settings.
+	void InitializeComponents();
 	void DispatchBeginPlay();
 	void DispatchTick(float DeltaSeconds, bool bGamePaused);
 	void DispatchEndPlay(EEndPlayReason::Type Reason);
