@@ -111,6 +111,9 @@ public:
 	// The place input: what it does depends on the tool.
 	void ConstructAction();
 
+	// The placement preview shown, or none.
+	AConstruction_Visual* GetCurrentDisplayTrap() const { return CurrentDisplayTrap; }
+
 protected:
 	void BeginPlay() override;
 
