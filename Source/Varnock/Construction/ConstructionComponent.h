@@ -163,6 +163,9 @@ public:
 	// The build animation; the weapon's blade hides until it blends out.
 	void PlayBuildMontage(AVarnockCharacter* Character);
 
+	// The placement preview shown, or none.
+	AConstruction_Visual* GetCurrentDisplayTrap() const { return CurrentDisplayTrap; }
+
 protected:
 	void BeginPlay() override;
 
