@@ -1,5 +1,6 @@
 #include "Engine/World.h"
 #include "Engine/Level.h"
+#include "Engine/Engine.h"
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/PlayerController.h"
 #include "UObject/GarbageCollection.h"
@@ -370,10 +371,12 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 		RunSteps(WidgetSteps, DeltaSeconds);
 	}
 
-	// 7. What died this frame is freed.
-	if (HasPendingGarbage())
+	// 7. What died this frame is freed, and on a schedule of game time whatever nothing reaches.
+	const double Interval = GEngine != nullptr ? double(GEngine->TimeBetweenGarbageCollections) : 60.0;
+	if (HasPendingGarbage() || TimeSeconds - LastGarbageCollectionTime >= Interval)
 	{
 		CollectGarbage();
+		LastGarbageCollectionTime = TimeSeconds;
 	}
 }
 
