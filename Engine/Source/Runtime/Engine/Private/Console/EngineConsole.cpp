@@ -1,7 +1,9 @@
 #include "Console/EngineConsole.h"
+#include "Console/ClickCommand.h"
 
 #include <cmath>
 
+#include "Components/SceneComponent.h"
 #include "Engine/Engine.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
@@ -286,6 +288,25 @@ namespace
 		}
 	}
 
+	// A value set by name may be a place or a size: bounds, and what the world's queries know,
+	// follow it, as they follow a move.
+	void RefreshPlacement(UObject* Object)
+	{
+		if (AActor* Actor = Cast<AActor>(Object))
+		{
+			TArray<USceneComponent*> Scenes;
+			Actor->GetComponents(Scenes);
+			for (USceneComponent* Scene : Scenes)
+			{
+				Scene->UpdateComponentToWorld();
+			}
+		}
+		else if (USceneComponent* Scene = Cast<USceneComponent>(Object))
+		{
+			Scene->UpdateComponentToWorld();
+		}
+	}
+
 	void CmdSet(FConsoleContext& C)
 	{
 		const TCHAR* Cursor = C.Args;
@@ -313,6 +334,7 @@ namespace
 			if (Blueprint::SetPropertyByText(Object, Path, Value, &Error))
 			{
 				++NumSet;
+				RefreshPlacement(Object);
 			}
 			else
 			{
@@ -369,6 +391,8 @@ namespace
 			C.Ar.Log(TEXT("No widgets in the viewport."));
 		}
 	}
+
+	void CmdClick(FConsoleContext& C) { EngineConsole::RunClick(C.Args, C.Command.Usage, C.Ar, C.Err); }
 
 	void CmdTrace(FConsoleContext& C)
 	{
@@ -429,6 +453,8 @@ namespace
 		{ { TEXT("set"), TEXT("set CLASS PROPERTY VALUE"), TEXT("Sets the property on every live object of the class") }, &CmdSet },
 		{ { TEXT("ListTypes"), TEXT("ListTypes PACKAGE"), TEXT("Lists the classes, structures, enums and delegate signatures of a package") }, &CmdListTypes },
 		{ { TEXT("DumpWidgets"), TEXT("DumpWidgets"), TEXT("Prints the widgets in the viewport as a tree") }, &CmdDumpWidgets },
+		{ { TEXT("click"), TEXT("click WIDGET"),
+			  TEXT("Clicks the button of that name on screen; Outer.Name picks one inside a named widget") }, &CmdClick },
 		{ { TEXT("trace"), TEXT("trace on|off"), TEXT("Prints every dynamic delegate broadcast") }, &CmdTrace },
 		{ { TEXT("help"), TEXT("help"), TEXT("Lists the commands") }, &CmdHelp },
 	};
