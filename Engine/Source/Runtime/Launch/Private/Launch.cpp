@@ -243,6 +243,8 @@ namespace
 														: FString::Printf(TEXT("no map given and no default map: %s"), *Config.Error));
 			}
 		}
+		// The player's settings are there before anything in the first level asks for them.
+		GEngine->GetGameUserSettings();
 		if (!GEngine->LoadMap(Map, Error))
 		{
 			UEngine::Shutdown();
