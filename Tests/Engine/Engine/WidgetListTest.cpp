@@ -49,7 +49,9 @@ namespace
 			}
 		};
 
+		// One change and frame first, so that whatever the world makes once is there.
 		Rebuild(3);
+		World.Tick();
 		CollectGarbage();
 		const int32 Baseline = GetNumLiveObjects();
 		TArray<TWeakObjectPtr<UWidget>> Dropped;
