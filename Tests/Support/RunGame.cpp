@@ -22,7 +22,11 @@ FGameRun RunGame(const std::string& Arguments, const FGameRunOptions& Options)
 		Command += Options.PipedFrom + " | ";
 	}
 	Command += "'" + std::string(VARNOCK_EXE) + "' " + Arguments;
-	if (Options.PipedFrom.empty())
+	if (!Options.InputFile.empty())
+	{
+		Command += " < '" + Options.InputFile + "'";
+	}
+	else if (Options.PipedFrom.empty())
 	{
 		Command += " < /dev/null";
 	}
