@@ -1,4 +1,6 @@
 #include "RunGame.h"
+#include "CoreMinimal.h"
+#include "Misc/Paths.h"
 
 #include <array>
 #include <cstdio>
@@ -22,6 +24,10 @@ FGameRun RunGame(const std::string& Arguments, const FGameRunOptions& Options)
 		Command += Options.PipedFrom + " | ";
 	}
 	Command += "'" + std::string(VARNOCK_EXE) + "' " + Arguments;
+	if (Arguments.find("-Saved=") == std::string::npos)
+	{
+		Command += " -Saved='" + FPaths::ProjectSavedDir().ToStdString() + "game'";
+	}
 	if (!Options.InputFile.empty())
 	{
 		Command += " < '" + Options.InputFile + "'";

@@ -5,11 +5,16 @@
 #include "Camera/CameraComponent.h"
 #include "Animation/AnimMontage.h"
 #include "NiagaraSystem.h"
+#include "InputMappingContext.h"
+#include "InputAction.h"
 #include "Delegates/Delegate.h"
 #include "Templates/SubclassOf.h"
 #include "Construction/Base_Trap.h"
 #include "Construction/Construction_Visual.h"
 #include "ConstructionComponent.generated.h"
+
+class AVarnockCharacter;
+class UEnhancedInputLocalPlayerSubsystem;
 
 
 // The construction tool the place input uses; the construction menus show the page of this value.
@@ -66,6 +71,28 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	UAnimMontage* TrapPlacementMontage = nullptr;
 
+	// Added, above the game's own input, while construction mode is on: it gives the place, cycle,
+	// rotate and tool inputs their keys.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	UInputMappingContext* ConstructionMappingContext = nullptr;
+
+	// The five inputs, bound when play begins whether construction mode is on or not: the mapping
+	// contexts decide which keys reach them.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	UInputAction* ActivateConstructionModeAction = nullptr;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	UInputAction* PlaceTrapAction = nullptr;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	UInputAction* CycleTrapAction = nullptr;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	UInputAction* RotateTrapAction = nullptr;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	UInputAction* ChangeModeAction = nullptr;
+
 	UPROPERTY(BlueprintAssignable)
 	FOnConstructionModeActivationDelegate OnConstructionModeEnable;
 
@@ -111,6 +138,34 @@ public:
 	// The place input: what it does depends on the tool.
 	void ConstructAction();
 
+	// Every frame of construction mode: the camera trace, then the preview of the selected trap
+	// placed by its rule (construction tool) or the trap under the camera highlighted (upgrade
+	// and demolition tools).
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+
+	// Puts the preview where the selected trap's rule allows it on what the camera sees, or
+	// removes it.
+	void PlacePreview();
+
+	// Spawns the selected trap's preview at the camera's hit when there is none.
+	void SpawnTrapVisual();
+
+	// Buys the selected trap and builds it where the preview stands, if the preview allows it and
+	// the character can pay.
+	void PlaceTrap(AVarnockCharacter* Character);
+
+	// Demolishes the trap under the camera, refunding half of its level's price.
+	void DemolishTrap(AVarnockCharacter* Character);
+
+	// Upgrades the trap under the camera to its next level, if the character can pay for it.
+	void UpgradeHoveredTrap(AVarnockCharacter* Character);
+
+	// The build animation; the weapon's blade hides until it blends out.
+	void PlayBuildMontage(AVarnockCharacter* Character);
+
+	// The placement preview shown, or none.
+	AConstruction_Visual* GetCurrentDisplayTrap() const { return CurrentDisplayTrap; }
+
 protected:
 	void BeginPlay() override;
 
@@ -127,9 +182,27 @@ private:
 	UPROPERTY()
 	ABase_Trap* LastHitTrap = nullptr;
 
+	// The last trap RegisterTrap was given: how the upgrade finds the trap that replaced the
+	// one under the camera.
+	TWeakObjectPtr<ABase_Trap> LastRegisteredTrap;
+
 	// Switching off from the mode reset on: what DeactivateConstructionMode and the toggle share.
 	void EndConstructionMode();
 	void DestroyPreview();
+	// Player 0's Enhanced Input, or none when a link is missing.
+	UEnhancedInputLocalPlayerSubsystem* GetInputSubsystem() const;
+	// The selected trap class's default object, or none when nothing usable is selected.
+	ABase_Trap* GetSelectedTrap() const;
+	// The rules of the three kinds of trap.
+	void PlaceWallPreview(AActor* Hit);
+	void PlaceGroundPreview(AActor* Hit);
+	void PlaceTurretPreview(AActor* Hit);
+	// Moves the preview to the hit location on the grid.
+	void SnapPreviewToGrid();
+	// Gives a trap's footprint its normal colour and hides its upgrade widget.
+	static void RestoreHighlight(ABase_Trap* Trap);
+	// The placement effect on a trap.
+	void SpawnEffectOn(ABase_Trap* Trap) const;
 
 public:
 	// The latest camera trace.

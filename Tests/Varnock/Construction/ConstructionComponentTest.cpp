@@ -4,6 +4,8 @@
 
 #include "ConstructionTestSupport.h"
 #include "Construction/Construction_Visual_Static.h"
+#include "EnhancedInputSubsystems.h"
+#include "Engine/LocalPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -116,15 +118,25 @@ namespace
 
 TEST_F(ConstructionComponentTest, SwitchingOnSelectsTheFirstTrapAndAddsTheContextSwitchingOffUndoesIt)
 {
+	UInputMappingContext* Context = NewObject<UInputMappingContext>(Component);
+	Component->ConstructionMappingContext = Context;
+	UEnhancedInputLocalPlayerSubsystem* Input =
+		ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(World.GetPlayerController()->GetLocalPlayer());
+	ASSERT_NE(Input, nullptr);
+
 	Component->CurrentTrapIndex = 2;
 	Component->ActivateConstructionMode();
 	EXPECT_TRUE(Component->bIsConstructionModeActive);
 	EXPECT_EQ(Component->CurrentTrapIndex, 0);
 	EXPECT_EQ(Take(), TArray<FString>({TEXT("OnConstructionModeEnable Construction")}));
+	int32 Priority = -1;
+	EXPECT_TRUE(Input->HasMappingContext(Context, &Priority));
+	EXPECT_EQ(Priority, 1);
 
 	Component->ActivateConstructionMode();
 	EXPECT_FALSE(Component->bIsConstructionModeActive);
 	EXPECT_EQ(Take(), Disabled);
+	EXPECT_FALSE(Input->HasMappingContext(Context));
 }
 
 TEST_F(ConstructionComponentTest, NothingHappensWhileTheCharactersMeshIsHiddenOrWithoutACharacter)

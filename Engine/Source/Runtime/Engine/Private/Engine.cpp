@@ -5,6 +5,7 @@
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/GameUserSettings.h"
 #include "GameFramework/PlayerController.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/GarbageCollection.h"
@@ -49,6 +50,42 @@ void UEngine::Shutdown()
 	Engine->RemoveFromRoot();
 	Engine->MarkAsGarbage();
 	CollectGarbage();
+}
+
+UGameUserSettings* UEngine::GetGameUserSettings()
+{
+	if (GameUserSettings != nullptr)
+	{
+		return GameUserSettings;
+	}
+	UClass* SettingsClass = UGameUserSettings::StaticClass();
+	const Content::FProjectConfig& Config = Content::GetProjectConfig();
+	if (!Config.GameUserSettingsClass.IsEmpty())
+	{
+		FString Error;
+		UClass* Named = Content::ResolveClass(Config.GameUserSettingsClass, Error);
+		if (Named != nullptr && Named->IsChildOf(UGameUserSettings::StaticClass()) && !Named->HasAnyClassFlags(CLASS_Abstract))
+		{
+			SettingsClass = Named;
+		}
+		else
+		{
+			VN_LOG(LogEngine, Error, TEXT("The project's game user settings class %s: %s"), *Config.GameUserSettingsClass,
+				Error.IsEmpty() ? TEXT("not a game user settings class") : *Error);
+		}
+	}
+	GameUserSettings = NewObject<UGameUserSettings>(this, SettingsClass, FName(TEXT("GameUserSettings")));
+	GameUserSettings->LoadSettings();
+	return GameUserSettings;
+}
+
+void UEngine::ResetGameUserSettings()
+{
+	if (GameUserSettings != nullptr)
+	{
+		GameUserSettings->MarkAsGarbage();
+		GameUserSettings = nullptr;
+	}
 }
 
 UWorld* UEngine::CreateGameWorld(const FString& MapPackagePath)

@@ -306,6 +306,8 @@ namespace
 														: FString::Printf(TEXT("no map given and no default map: %s"), *Config.Error));
 			}
 		}
+		// The player's settings are there before anything in the first level asks for them.
+		GEngine->GetGameUserSettings();
 		bool bLoaded = false;
 		{
 			const Content::FScopedErrorCapture Capture; // said once, here

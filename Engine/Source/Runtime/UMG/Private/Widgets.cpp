@@ -221,7 +221,18 @@ FString UOverlaySlot::GetDumpDescription() const
 
 FString UVerticalBoxSlot::GetDumpDescription() const
 {
-	return Padding == FMargin() ? FString() : TEXT("padding ") + MarginText(Padding);
+	static const TCHAR* const HorizontalNames[] = { TEXT("fill"), TEXT("left"), TEXT("center"), TEXT("right") };
+	TArray<FString> Parts;
+	if (Padding != FMargin())
+	{
+		Parts.Add(TEXT("padding ") + MarginText(Padding));
+	}
+	const int32 Horizontal = int32(HorizontalAlignment.GetValue());
+	if (Horizontal != HAlign_Fill && Horizontal >= 0 && Horizontal < 4)
+	{
+		Parts.Add(FString(TEXT("aligned ")) + HorizontalNames[Horizontal]);
+	}
+	return FString::Join(Parts, TEXT(", "));
 }
 
 FString UCanvasPanelSlot::GetDumpDescription() const

@@ -522,7 +522,19 @@ bool FStrProperty::ImportTextItem(const TCHAR*& Buffer, void* Value, FString* Ou
 
 void FNameProperty::ExportTextItem(FString& Out, const void* Value) const
 {
-	Out += static_cast<const FName*>(Value)->ToString();
+	// A name that a bare token would cut short ("Move Forward", "A,B") is quoted, so that it
+	// reads back whole.
+	const FString Text = static_cast<const FName*>(Value)->ToString();
+	for (int32 I = 0; I < Text.Len(); ++I)
+	{
+		const TCHAR C = Text[I];
+		if (C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == ',' || C == '(' || C == ')' || C == '=' || C == '"')
+		{
+			Out += PropertyText::Quote(Text);
+			return;
+		}
+	}
+	Out += Text;
 }
 
 bool FNameProperty::ImportTextItem(const TCHAR*& Buffer, void* Value, FString* OutError) const

@@ -1,4 +1,5 @@
 #include "Console/EngineConsole.h"
+#include "Console/ClickCommand.h"
 
 #include <cmath>
 
@@ -396,6 +397,8 @@ namespace
 		}
 	}
 
+	void CmdClick(FConsoleContext& C) { EngineConsole::RunClick(C.Args, C.Command.Usage, C.Ar, C.Err); }
+
 	void CmdTrace(FConsoleContext& C)
 	{
 		const TCHAR* Cursor = C.Args;
@@ -519,6 +522,8 @@ namespace
 		{ { TEXT("set"), TEXT("set CLASS PROPERTY VALUE"), TEXT("Sets the property on every live object of the class") }, &CmdSet },
 		{ { TEXT("ListTypes"), TEXT("ListTypes PACKAGE"), TEXT("Lists the classes, structures, enums and delegate signatures of a package") }, &CmdListTypes },
 		{ { TEXT("DumpWidgets"), TEXT("DumpWidgets"), TEXT("Prints the widgets in the viewport as a tree") }, &CmdDumpWidgets },
+		{ { TEXT("click"), TEXT("click WIDGET"),
+			  TEXT("Clicks the button of that name on screen; Outer.Name picks one inside a named widget") }, &CmdClick },
 		{ { TEXT("trace"), TEXT("trace on|off"), TEXT("Prints every dynamic delegate broadcast") }, &CmdTrace },
 		{ { TEXT("help"), TEXT("help"), TEXT("Lists the commands") }, &CmdHelp },
 	};

@@ -163,7 +163,8 @@ namespace Content
 			{
 				Error = File + TEXT(": expected a JSON object");
 			}
-			const std::pair<const char*, FString*> Fields[] = {{"DefaultMap", &Config.DefaultMap}, {"GameMode", &Config.GameMode}};
+			const std::pair<const char*, FString*> Fields[] = {
+				{"DefaultMap", &Config.DefaultMap}, {"GameMode", &Config.GameMode}, {"GameUserSettingsClass", &Config.GameUserSettingsClass}};
 			for (const auto& [Key, Out] : Fields)
 			{
 				const FJson* Value = Error.IsEmpty() ? FindKey(Root, Key) : nullptr;

@@ -73,6 +73,7 @@ public:
 	void DispatchTick(float DeltaTime, bool bGamePaused);
 
 protected:
+	UPROPERTY(VisibleAnywhere)
 	bool bIsActive = false;
 
 private:

@@ -2,7 +2,7 @@
 
 // The engine's console: one command line at a time, run against GEngine and its current world.
 // A line is tried, in order, as a built-in engine command (open, quit, wait, ke, getall, set,
-// ListTypes, DumpWidgets, trace, help), as a command registered with the console manager, and as
+// ListTypes, DumpWidgets, click, trace, help), as a command registered with the console manager, and as
 // an Exec function of player 0's controller, its pawn or their components. Anything else is
 // answered with "Command not recognized: <line>" and changes nothing.
 
@@ -10,6 +10,7 @@
 #include "Misc/OutputDevice.h"
 
 class UEngine;
+class UWorld;
 
 class FEngineConsole
 {
@@ -26,6 +27,11 @@ public:
 	// DumpWidgets answers "No widgets in the viewport.". An empty function removes it.
 	static void SetWidgetDumper(TFunction<void(FOutputDevice&)> Dumper);
 	static TFunction<void(FOutputDevice&)> GetWidgetDumper();
+
+	// The user-interface module clicks buttons for "click WIDGET" through this: given the world
+	// and the name (or dotted path) typed, it clicks the one shown button it names and answers
+	// true with that button's path, or answers false with the reason.
+	static void SetButtonClicker(TFunction<bool(UWorld*, const FString&, FString&)> Clicker);
 
 	struct FBuiltinCommand
 	{

@@ -34,6 +34,7 @@ namespace Content
 	{
 		FString DefaultMap;   // "/Game/Maps/Default"
 		FString GameMode;     // class path or name; the game mode of maps that name none
+		FString GameUserSettingsClass; // class path or name of the player's saved settings
 		// The project's collision presets ("CollisionProfiles": [{"Name": ..., ...}]), beside
 		// the engine's own.
 		TArray<FCollisionProfile> CollisionProfiles;

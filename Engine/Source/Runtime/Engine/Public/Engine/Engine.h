@@ -8,6 +8,7 @@
 class UWorld;
 class UGameInstance;
 class AGameModeBase;
+class UGameUserSettings;
 
 // A developer message that a running game would print over the view.
 struct FScreenMessage
@@ -44,6 +45,14 @@ public:
 	UWorld* GetCurrentWorld() const { return CurrentWorld.Get(); }
 	UWorld* GetWorld() const override { return GetCurrentWorld(); }
 	UGameInstance* GetGameInstance() const { return GameInstance; }
+
+	// The player's saved settings: an object of the class the project's Config.json names
+	// ("GameUserSettingsClass"), made and loaded from the saved folder on first use. The game
+	// loads it before its first level; a new engine reads the file again.
+	UGameUserSettings* GetGameUserSettings();
+	// Lets the settings object go: the next GetGameUserSettings makes a new one and reads the
+	// file, as the next run of the game would.
+	void ResetGameUserSettings();
 
 	// Loads the map ("/Game/Maps/PlayLevel" or a .json file) beside the current world, then ends
 	// the current world and starts the new one. False (with a message) when the map cannot be
@@ -100,6 +109,8 @@ public:
 private:
 	UPROPERTY()
 	TObjectPtr<UGameInstance> GameInstance;
+	UPROPERTY()
+	TObjectPtr<UGameUserSettings> GameUserSettings;
 	TWeakObjectPtr<UWorld> CurrentWorld;
 	FString PendingTravel;
 	bool bExitRequested = false;

@@ -1,0 +1,6 @@
+#include "UI/BindingsGameUserSettings.h"
+
+UBindingsGameUserSettings* UBindingsGameUserSettings::GetBindingsGameUserSettings()
+{
+	return Cast<UBindingsGameUserSettings>(UGameUserSettings::GetGameUserSettings());
+}
