@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Components/ActorComponent.h"
+#include "Components/SceneComponent.h"
 #include "Content/ContentLoader.h"
 #include "Engine/Engine.h"
 #include "Engine/World.h"
@@ -297,6 +298,25 @@ namespace
 		}
 	}
 
+	// A value set by name may be a place or a size: bounds, and what the world's queries know,
+	// follow it, as they follow a move.
+	void RefreshPlacement(UObject* Object)
+	{
+		if (AActor* Actor = Cast<AActor>(Object))
+		{
+			TArray<USceneComponent*> Scenes;
+			Actor->GetComponents(Scenes);
+			for (USceneComponent* Scene : Scenes)
+			{
+				Scene->UpdateComponentToWorld();
+			}
+		}
+		else if (USceneComponent* Scene = Cast<USceneComponent>(Object))
+		{
+			Scene->UpdateComponentToWorld();
+		}
+	}
+
 	void CmdSet(FConsoleContext& C)
 	{
 		const TCHAR* Cursor = C.Args;
@@ -330,6 +350,7 @@ namespace
 			if (Blueprint::SetPropertyByText(Object, Path, Value, &Error))
 			{
 				++NumSet;
+				RefreshPlacement(Object);
 			}
 			else if (NumSet == 0)
 			{
