@@ -8,6 +8,7 @@
 
 #include "Console/EngineConsole.h"
 #include "CoreMinimal.h"
+#include "Components/SphereComponent.h"
 #include "Engine/Engine.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
@@ -517,6 +518,25 @@ namespace
 		EXPECT_EQ(Answer(), TEXT("Tester.Scale = 30"));
 		Run(TEXT("set Engine FixedDeltaTime 0.05"));
 		EXPECT_FLOAT_EQ(GEngine->FixedDeltaTime, 0.05f);
+	}
+
+	TEST_F(EngineConsoleTest, SetRefusesAnAttachmentThatWouldLoopBack)
+	{
+		USphereComponent* Outer = NewObject<USphereComponent>(Plain, USphereComponent::StaticClass(), FName(TEXT("OuterSphere")));
+		USphereComponent* Inner = NewObject<USphereComponent>(Plain, USphereComponent::StaticClass(), FName(TEXT("InnerSphere")));
+		Inner->SetupAttachment(Outer);
+		// Attaching a parent under its own child is refused at the source too.
+		Outer->SetupAttachment(Inner);
+		EXPECT_EQ(Outer->GetAttachParent(), nullptr);
+
+		// Outer under Inner loops through Inner's parent; Inner under itself loops at once.
+		EXPECT_TRUE(Run(TEXT("set SphereComponent AttachParent InnerSphere")));
+		EXPECT_EQ(Errors.Lines.Num(), 2) << Errors.Joined();
+		EXPECT_TRUE(Errors.Joined().Contains(TEXT("OuterSphere would be attached to itself"))) << Errors.Joined();
+		EXPECT_EQ(Outer->GetAttachParent(), nullptr);
+		EXPECT_EQ(Inner->GetAttachParent(), Outer);
+		EXPECT_FALSE(Outer->HasAttachCycle());
+		EXPECT_EQ(Inner->GetComponentLocation(), FVector::ZeroVector);
 	}
 
 	TEST_F(EngineConsoleTest, ListTypesPrintsTheRegisteredTypeNamesOfThePackageSorted)

@@ -347,7 +347,21 @@ namespace
 				continue;
 			}
 			FString Error;
-			if (Blueprint::SetPropertyByText(Object, Path, Value, &Error))
+			USceneComponent* Scene = Cast<USceneComponent>(Object);
+			FString Before;
+			if (Scene != nullptr)
+			{
+				Blueprint::GetPropertyAsText(Object, Path, Before);
+			}
+			const bool bSet = Blueprint::SetPropertyByText(Object, Path, Value, &Error);
+			if (bSet && Scene != nullptr && Scene->HasAttachCycle())
+			{
+				// A component attached to itself or to its own child has no place in the world.
+				Blueprint::SetPropertyByText(Object, Path, Before);
+				C.Err.Logf(TEXT("Error: %s.%s: %s would be attached to itself"), *Object->GetName(), *Path, *Object->GetName());
+				continue;
+			}
+			if (bSet)
 			{
 				++NumSet;
 				RefreshPlacement(Object);
