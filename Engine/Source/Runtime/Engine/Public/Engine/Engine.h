@@ -42,6 +42,15 @@ public:
 	static constexpr double MinFrameTime = 0.0001;
 	static constexpr double MaxFrameTime = 10.0;
 
+	// Besides the end of every frame that made garbage, the world collects garbage once this much
+	// game time has passed since its last collection (what is dropped without anything dying, such
+	// as widgets rebuilt every frame, goes then), and at every level change.
+	UPROPERTY(EditAnywhere)
+	float TimeBetweenGarbageCollections = 60.0f;
+
+	// The engine keeps its current world.
+	void AddReferencedObjects(FReferenceCollector& Collector) override;
+
 	UWorld* GetCurrentWorld() const { return CurrentWorld.Get(); }
 	UWorld* GetWorld() const override { return GetCurrentWorld(); }
 	UGameInstance* GetGameInstance() const { return GameInstance; }
