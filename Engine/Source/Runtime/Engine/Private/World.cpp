@@ -407,8 +407,21 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 		UnpausedTimeSeconds += DeltaSeconds;
 	}
 
+	// The lists as they were when the frame began, copied into buffers kept from frame to frame
+	// (a frame run from inside a frame gets its own).
+	TArray<TWeakObjectPtr<APlayerController>> OwnControllers;
+	TArray<AActor*> OwnActors;
+	TArray<TWeakObjectPtr<APlayerController>>& Controllers = TickDepth > 1 ? OwnControllers : TickControllers;
+	TArray<AActor*>& Actors = TickDepth > 1 ? OwnActors : TickActors;
+	Controllers.Reset();
+	Controllers.Append(PlayerControllers);
+	Actors.Reset();
+	if (PersistentLevel)
+	{
+		Actors.Append(PersistentLevel->Actors);
+	}
+
 	// 1. Input: controllers run what their input triggered (also while paused).
-	TArray<TWeakObjectPtr<APlayerController>> Controllers = PlayerControllers;
 	for (const TWeakObjectPtr<APlayerController>& PC : Controllers)
 	{
 		if (APlayerController* Controller = PC.Get())
@@ -418,7 +431,6 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	}
 
 	// 2. Actors in spawn order, each followed by its components.
-	const TArray<AActor*> Actors = PersistentLevel ? PersistentLevel->Actors : TArray<AActor*>();
 	for (AActor* A : Actors)
 	{
 		if (bEnded)

@@ -299,6 +299,9 @@ private:
 	AActor* SpawnActorInternal(UClass* Class, const FVector& Location, const FRotator& Rotation, const FVector& Scale, const FActorSpawnParameters& SpawnParameters);
 
 	mutable int64 NumQueries = 0;
+	// What a frame walks, copied at its start into buffers kept between frames.
+	TArray<TWeakObjectPtr<APlayerController>> TickControllers;
+	TArray<AActor*> TickActors;
 	// The level's actors by name and by class, each list in spawn order, kept as actors come and go.
 	std::unordered_map<int32, std::vector<AActor*>> ActorsByName;
 	std::unordered_map<const UClass*, std::vector<AActor*>> ActorsByClass;
