@@ -454,11 +454,12 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 	if (Component != nullptr && !OwnedComponents.Contains(Component))
 	{
 		OwnedComponents.Add(Component);
-		if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+		// Usually called from the component's constructor: asked by class, not cast.
+		if (Component->IsA(UPrimitiveComponent::StaticClass()))
 		{
 			if (UWorld* World = GetWorld())
 			{
-				World->PrimitiveAdded(Primitive);
+				World->PrimitiveAdded(Component);
 			}
 		}
 	}
@@ -467,11 +468,11 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
 	OwnedComponents.Remove(Component);
-	if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+	if (Component != nullptr && Component->IsA(UPrimitiveComponent::StaticClass()))
 	{
 		if (UWorld* World = GetWorld())
 		{
-			World->PrimitiveRemoved(Primitive);
+			World->PrimitiveRemoved(Component);
 		}
 	}
 	if (RootComponent == Component)

@@ -43,7 +43,7 @@ bool UWorld::EncroachingBlockingGeometry(const FVector& Location, float Radius) 
 		{
 			return;
 		}
-		UPrimitiveComponent* P = E.Weak.Get();
+		UPrimitiveComponent* P = E.Get();
 		AActor* Owner = P ? P->GetOwner() : nullptr;
 		if (P != nullptr && Owner != nullptr && IsValid(Owner) && !Owner->IsActorBeingDestroyed() && P->IsCollisionEnabled() && P->BlocksSpawnAt(Location, Radius))
 		{
@@ -181,12 +181,12 @@ void UWorld::RegisterActor(AActor* Actor)
 	}
 }
 
-void UWorld::PrimitiveAdded(UPrimitiveComponent* Primitive)
+void UWorld::PrimitiveAdded(UActorComponent* Primitive)
 {
 	Primitives->AddComponent(Primitive);
 }
 
-void UWorld::PrimitiveRemoved(UPrimitiveComponent* Primitive)
+void UWorld::PrimitiveRemoved(UActorComponent* Primitive)
 {
 	Primitives->RemoveComponent(Primitive);
 }

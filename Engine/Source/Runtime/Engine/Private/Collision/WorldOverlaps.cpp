@@ -123,7 +123,7 @@ void UWorld::UpdateOverlaps()
 		{
 			continue;
 		}
-		UPrimitiveComponent* P = R.Weak.Get();
+		UPrimitiveComponent* P = R.Get();
 		AActor* Actor = P ? P->GetOwner() : nullptr;
 		if (P == nullptr || !IsAlive(Actor) || !Actor->HasActorBegunPlay())
 		{

@@ -188,9 +188,10 @@ public:
 	// Called by spawning; public for the content loader, which places a level's actors.
 	void RegisterActor(AActor* Actor);
 	void UnregisterActor(AActor* Actor);
-	// Called by actors when a primitive is made for them or taken from them.
-	void PrimitiveAdded(UPrimitiveComponent* Primitive);
-	void PrimitiveRemoved(UPrimitiveComponent* Primitive);
+	// Called by actors when a primitive is made for them (from its constructor, so it comes as a
+	// component) or taken from them.
+	void PrimitiveAdded(UActorComponent* Primitive);
+	void PrimitiveRemoved(UActorComponent* Primitive);
 
 	int32 GetFrameNumber() const { return FrameNumber; }
 
