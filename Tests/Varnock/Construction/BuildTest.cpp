@@ -317,7 +317,9 @@ TEST_F(BuildTest, TheBladeHidesWhileTheBuildAnimationPlaysEndedOrInterrupted)
 
 TEST_F(BuildTest, WithoutABuildAnimationTheBladeStaysAsItIs)
 {
-	for (UAnimMontage* None : {static_cast<UAnimMontage*>(nullptr), NewObject<UAnimMontage>(Player)})
+	// The test keeps the empty montage: until it is set, nothing else refers to it.
+	const TStrongObjectPtr<UAnimMontage> Empty(NewObject<UAnimMontage>(Player));
+	for (UAnimMontage* None : {static_cast<UAnimMontage*>(nullptr), Empty.Get()})
 	{
 		Component->TrapPlacementMontage = None;
 		const double X = Traps().Num() * 300.0 + 300.0;
