@@ -304,7 +304,7 @@ private:
 	TArray<TWeakObjectPtr<APlayerController>> TickControllers;
 	TArray<AActor*> TickActors;
 	// The level's actors by name and by class, each list in spawn order, kept as actors come and go.
-	std::unordered_map<int32, std::vector<AActor*>> ActorsByName;
+	std::unordered_map<FName, std::vector<AActor*>> ActorsByName;
 	std::unordered_map<const UClass*, std::vector<AActor*>> ActorsByClass;
 	// Every primitive of the world's actors, by place, for the queries and the overlap update.
 	FPrimitiveRegistry* Primitives = nullptr;
