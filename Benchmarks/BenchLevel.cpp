@@ -40,7 +40,8 @@ void BenchLevel::EnsureEngine()
 FString BenchLevel::EnemyMap(int32 NumEnemies)
 {
 	const int32 Columns = int32(std::ceil(std::sqrt(double(NumEnemies))));
-	const double Side = Spacing * double(Columns) + 400.0;
+	// A margin wide enough that walkers (300 units out and back) never reach the edge.
+	const double Side = Spacing * double(Columns) + 800.0;
 	const int32 Tiles = int32(std::ceil(Side / TileSize));
 
 	std::ostringstream Json;

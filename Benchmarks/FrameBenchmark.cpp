@@ -65,7 +65,7 @@ namespace
 		}
 		struct FWalker
 		{
-			ACharacter* Character = nullptr;
+			TWeakObjectPtr<ACharacter> Character; // one that falls out of the world goes
 			FVector Home;
 			bool bOut = true;
 		};
@@ -78,6 +78,10 @@ namespace
 		auto Steer = [&Walkers, &Ahead]() {
 			for (FWalker& W : Walkers)
 			{
+				if (!W.Character.IsValid())
+				{
+					continue;
+				}
 				const FVector Target = W.bOut ? W.Home + Ahead : W.Home;
 				FVector ToTarget = Target - W.Character->GetActorLocation();
 				ToTarget.Z = 0.0;

@@ -3,6 +3,7 @@
 #include "UI/SettingsWidget.h"
 #include "UI/TutoWidget.h"
 #include "Engine/LocalPlayer.h"
+#include "EnhancedInputComponent.h"
 #include "EnhancedInputSubsystems.h"
 #include "Kismet/GameplayStatics.h"
 
@@ -33,6 +34,10 @@ void UHudWidget::NativeConstruct()
 	if (UEnhancedInputLocalPlayerSubsystem* Subsystem = ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(PlayerController->GetLocalPlayer()))
 	{
 		Subsystem->AddMappingContext(UIMappingContext, 0, FModifyContextOptions());
+	}
+	if (UEnhancedInputComponent* Input = Cast<UEnhancedInputComponent>(PlayerController->InputComponent))
+	{
+		Input->BindAction(PauseAction, ETriggerEvent::Triggered, this, &UHudWidget::TogglePause);
 	}
 }
 

@@ -221,6 +221,50 @@ TEST_F(ContentTest, BlueprintsPlacedInALevelRunEveryStepParentsFirst)
 	EXPECT_EQ(FindObject<USceneComponent>(Plain, TEXT("Sight")), nullptr);
 }
 
+TEST_F(ContentTest, ABlueprintReadsItsFileOnceAndEveryObjectGetsWhatTheFileSaidThen)
+{
+	namespace fs = std::filesystem;
+	const fs::path Folder = fs::temp_directory_path() / "VarnockBlueprintOnce";
+	fs::create_directories(Folder / "Once");
+	const fs::path File = Folder / "Once" / "BP_ReadOnce.json";
+	auto Write = [&File](int32 Value) {
+		std::ofstream(File) << R"({ "Class": "Blueprint", "Parent": "TestActor",
+			"Properties": { "Value": )" << Value << R"(, "Tags": ["Once"], "Muzzle.RelativeLocation": { "Z": 9 }, "Muzzle.bVisible": false },
+			"Components": [ { "Class": "SceneComponent", "Name": "Muzzle", "Properties": { "RelativeLocation": [1, 2, 3] } } ] })";
+	};
+	Write(5);
+	Content::SetContentDir(FString(Folder.string().c_str()));
+	FString Error;
+	UClass* Class = Content::ResolveClass(TEXT("/Game/Once/BP_ReadOnce"), Error);
+	ASSERT_NE(Class, nullptr) << Error;
+
+	// The file changes after the class is made: new objects still get what it said then.
+	Write(6);
+	FTestWorld World;
+	ATestActor* First = World.Place<ATestActor>(Class, FVector(100, 0, 0));
+	ATestActor* Second = World.Place<ATestActor>(Class, FVector(200, 0, 0));
+	ASSERT_NE(First, nullptr);
+	ASSERT_NE(Second, nullptr);
+	for (ATestActor* Actor : {First, Second})
+	{
+		EXPECT_EQ(Actor->Value, 5);
+		EXPECT_EQ(Actor->Tags, TArray<FName>({FName(TEXT("Once"))}));
+		USceneComponent* Muzzle = FindObject<USceneComponent>(Actor, TEXT("Muzzle"));
+		ASSERT_NE(Muzzle, nullptr);
+		EXPECT_NE(Muzzle, FindObject<USceneComponent>(Class->GetDefaultObject(), TEXT("Muzzle"))) << "each object has a component of its own";
+		EXPECT_EQ(Muzzle->GetAttachParent(), Actor->GetRootComponent());
+		EXPECT_EQ(Muzzle->GetRelativeLocation(), FVector(1, 2, 9)) << "the member written alone changes alone";
+		EXPECT_FALSE(Muzzle->GetVisibleFlag());
+		EXPECT_EQ(Muzzle->GetComponentLocation(), Actor->GetActorLocation() + FVector(1, 2, 9));
+	}
+	First->Value = 11;
+	First->Tags.Add(FName(TEXT("Mine")));
+	EXPECT_EQ(Second->Value, 5);
+	EXPECT_EQ(Second->Tags.Num(), 1) << "values are copied, not shared";
+	EXPECT_EQ(Class->GetDefaultObject<ATestActor>()->Tags.Num(), 1);
+	fs::remove_all(Folder);
+}
+
 TEST_F(ContentTest, BlueprintInterfacesNeedNoNativeCode)
 {
 	FString Error;

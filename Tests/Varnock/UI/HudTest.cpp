@@ -8,6 +8,7 @@
 #include "Content/ContentLoader.h"
 #include "Engine/GameInstance.h"
 #include "Engine/LocalPlayer.h"
+#include "GameFramework/PlayerInput.h"
 #include "EnhancedInputSubsystems.h"
 #include "InputMappingContext.h"
 #include "Misc/Paths.h"
@@ -132,6 +133,25 @@ TEST_F(HudTest, TheHudOpensOnThePlayingPageWithItsPauseContextApplied)
 	ASSERT_NE(Subsystem, nullptr);
 	EXPECT_TRUE(Subsystem->HasMappingContext(Context, &Priority));
 	EXPECT_EQ(Priority, 0);
+}
+
+// The pause key, as the player presses it: the HUD binds its pause action on the controller's
+// input, and the action runs while the game is paused too.
+TEST_F(HudTest, ThePauseKeyTogglesThePauseMenuFromThePlayersInput)
+{
+	UHudWidget* Hud = ShowHud();
+	APlayerController* Controller = World.GetPlayerController();
+	const auto Tap = [this, Controller](const TCHAR* Key) {
+		Controller->InputKey(FInputKeyParams(FKey(Key), IE_Pressed));
+		Controller->InputKey(FInputKeyParams(FKey(Key), IE_Released));
+		World.Tick();
+	};
+	Tap(TEXT("Escape"));
+	EXPECT_EQ(State(Hud), PauseMenu);
+	Tap(TEXT("Escape"));
+	EXPECT_EQ(State(Hud), Playing);
+	Tap(TEXT("S")); // another mapping of the context leaves the page alone
+	EXPECT_EQ(State(Hud), Playing);
 }
 
 TEST_F(HudTest, EveryPageComesWithItsInputModeCursorAndPause)
