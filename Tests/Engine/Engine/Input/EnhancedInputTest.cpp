@@ -193,8 +193,10 @@ namespace
 		EXPECT_TRUE(Subsystem->GetControlMappings().IsEmpty());
 
 		bool bIgnorePressed = false;
-		Subsystem->OnControlMappingsRebuilt.AddLambda([&bIgnorePressed](bool bIgnore) { bIgnorePressed = bIgnore; });
+		// The subsystem outlives the test: the listener goes before bIgnorePressed does.
+		const FDelegateHandle Listener = Subsystem->OnControlMappingsRebuilt.AddLambda([&bIgnorePressed](bool bIgnore) { bIgnorePressed = bIgnore; });
 		World->Tick();
+		Subsystem->OnControlMappingsRebuilt.Remove(Listener);
 		EXPECT_EQ(Subsystem->GetControlMappings().Num(), 1);
 		EXPECT_EQ(Subsystem->GetRebuildCount(), Rebuilds + 1);
 		EXPECT_TRUE(bIgnorePressed);

@@ -8,12 +8,17 @@
 #include "CoreMinimal.h"
 #include "Engine/DataAsset.h"
 #include "Math/Vector.h"
+#include "InputActionValue.h"
 #include "InputModifiers.generated.h"
 
 UCLASS(Abstract)
 class UInputModifier : public UDataAsset
 {
 	GENERATED_BODY()
+
+public:
+	// The value changed, in the same value type.
+	virtual FInputActionValue ModifyRaw(const FInputActionValue& Value, float DeltaTime) const { return Value; }
 };
 
 // Flips the sign of the chosen axes.
@@ -23,6 +28,8 @@ class UInputModifierNegate : public UInputModifier
 	GENERATED_BODY()
 
 public:
+	FInputActionValue ModifyRaw(const FInputActionValue& Value, float DeltaTime) const override;
+
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	bool bX = true;
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
@@ -48,6 +55,8 @@ class UInputModifierSwizzleAxis : public UInputModifier
 	GENERATED_BODY()
 
 public:
+	FInputActionValue ModifyRaw(const FInputActionValue& Value, float DeltaTime) const override;
+
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	EInputAxisSwizzle Order = EInputAxisSwizzle::YXZ;
 };
@@ -68,6 +77,8 @@ class UInputModifierDeadZone : public UInputModifier
 	GENERATED_BODY()
 
 public:
+	FInputActionValue ModifyRaw(const FInputActionValue& Value, float DeltaTime) const override;
+
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	float LowerThreshold = 0.2f;
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
@@ -83,6 +94,8 @@ class UInputModifierScalar : public UInputModifier
 	GENERATED_BODY()
 
 public:
+	FInputActionValue ModifyRaw(const FInputActionValue& Value, float DeltaTime) const override;
+
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	FVector Scalar = FVector(1.0, 1.0, 1.0);
 };

@@ -1,5 +1,6 @@
 #include "Console/EngineConsole.h"
 #include "Console/ClickCommand.h"
+#include "Console/KeyCommand.h"
 
 #include <cmath>
 
@@ -410,6 +411,8 @@ namespace
 		C.Ar.Logf(TEXT("Broadcast tracing is %s."), FMulticastScriptDelegate::IsTraceEnabled() ? TEXT("on") : TEXT("off"));
 	}
 
+	void CmdKey(FConsoleContext& C) { KeyCommand::Exec(C.Args, C.Err); }
+
 	void CmdHelp(FConsoleContext& C)
 	{
 		C.Ar.Log(TEXT("Engine commands:"));
@@ -447,6 +450,8 @@ namespace
 		{ { TEXT("quit"), TEXT("quit"), TEXT("Asks the game to exit") }, &CmdQuit },
 		{ { TEXT("exit"), TEXT("exit"), TEXT("Asks the game to exit") }, &CmdQuit },
 		{ { TEXT("wait"), TEXT("wait SECONDS"), TEXT("Advances the game by that much game time") }, &CmdWait },
+		{ { TEXT("key"), KeyCommand::Usage,
+			  TEXT("Sends a key to the player: down, up, down for one frame, or a mouse move or stick position (keys by name: W, SpaceBar, MouseX)") }, &CmdKey },
 		{ { TEXT("ke"), TEXT("ke TARGET FUNCTION [ARGS]"),
 			  TEXT("Calls a function on the actors named TARGET (object or class name), or on every actor that has it for *") }, &CmdKe },
 		{ { TEXT("getall"), TEXT("getall CLASS PROPERTY"), TEXT("Prints the property of every live object of the class") }, &CmdGetAll },

@@ -42,7 +42,7 @@ void APawn::CreatePlayerInputComponent()
 {
 	if (!InputComponent)
 	{
-		InputComponent = NewObject<UInputComponent>(this, UInputComponent::StaticClass(), FName(TEXT("PawnInputComponent0")));
+		InputComponent = NewObject<UInputComponent>(this, APlayerController::GetDefaultInputComponentClass(), FName(TEXT("PawnInputComponent0")));
 		SetupPlayerInputComponent(InputComponent);
 	}
 }

@@ -1,6 +1,7 @@
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/Pawn.h"
 #include "Components/InputComponent.h"
+#include "GameFramework/PlayerInput.h"
 #include "Engine/Engine.h"
 #include "Engine/LocalPlayer.h"
 #include "Engine/World.h"
@@ -12,6 +13,7 @@ DEFINE_LOG_CATEGORY_STATIC(LogPlayerController, Log, All);
 namespace
 {
 	UClass* GInputComponentClass = nullptr;
+	UClass* GPlayerInputClass = nullptr;
 }
 
 void APlayerController::SetDefaultInputComponentClass(UClass* Class)
@@ -22,6 +24,16 @@ void APlayerController::SetDefaultInputComponentClass(UClass* Class)
 UClass* APlayerController::GetDefaultInputComponentClass()
 {
 	return GInputComponentClass ? GInputComponentClass : UInputComponent::StaticClass();
+}
+
+void APlayerController::SetDefaultPlayerInputClass(UClass* Class)
+{
+	GPlayerInputClass = Class;
+}
+
+UClass* APlayerController::GetDefaultPlayerInputClass()
+{
+	return GPlayerInputClass ? GPlayerInputClass : UPlayerInput::StaticClass();
 }
 
 APlayerController::APlayerController()
@@ -37,6 +49,10 @@ APlayerController::~APlayerController()
 
 void APlayerController::InitInputSystem()
 {
+	if (!PlayerInput)
+	{
+		PlayerInput = NewObject<UPlayerInput>(this, GetDefaultPlayerInputClass(), FName(TEXT("PlayerInput0")));
+	}
 	if (!InputComponent)
 	{
 		InputComponent = NewObject<UInputComponent>(this, GetDefaultInputComponentClass(), FName(TEXT("PC_InputComponent0")));
@@ -50,6 +66,14 @@ void APlayerController::PlayerTick(float DeltaTime)
 	{
 		Player->TickSubsystems(DeltaTime);
 	}
+	if (PlayerInput)
+	{
+		PlayerInput->ProcessInputStack(BuildInputStack(), DeltaTime, IsPaused());
+		if (IsGarbage())
+		{
+			return;
+		}
+	}
 	const TArray<TFunction<void(float)>> Processors = InputProcessors;
 	for (const auto& Process : Processors)
 	{
@@ -60,6 +84,29 @@ void APlayerController::PlayerTick(float DeltaTime)
 		Process(DeltaTime);
 	}
 	UpdateRotation(DeltaTime);
+}
+
+bool APlayerController::InputKey(const FInputKeyParams& Params)
+{
+	return PlayerInput && PlayerInput->InputKey(Params);
+}
+
+TArray<UInputComponent*> APlayerController::BuildInputStack() const
+{
+	TArray<UInputComponent*> Stack;
+	if (!bInputEnabled)
+	{
+		return Stack;
+	}
+	if (InputComponent)
+	{
+		Stack.Add(InputComponent.Get());
+	}
+	if (APawn* P = GetPawn(); P && P->InputComponent)
+	{
+		Stack.Add(P->InputComponent.Get());
+	}
+	return Stack;
 }
 
 void APlayerController::UpdateRotation(float DeltaTime)

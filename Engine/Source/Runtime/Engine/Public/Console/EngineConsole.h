@@ -1,7 +1,7 @@
 #pragma once
 
 // The engine's console: one command line at a time, run against GEngine and its current world.
-// A line is tried, in order, as a built-in engine command (open, quit, wait, ke, getall, set,
+// A line is tried, in order, as a built-in engine command (open, quit, wait, key, ke, getall, set,
 // ListTypes, DumpWidgets, click, trace, help), as a command registered with the console manager, and as
 // an Exec function of player 0's controller, its pawn or their components. Anything else is
 // answered with "Command not recognized: <line>" and changes nothing.

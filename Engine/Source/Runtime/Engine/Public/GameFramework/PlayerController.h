@@ -7,6 +7,8 @@
 
 class ULocalPlayer;
 class UInputComponent;
+class UPlayerInput;
+struct FInputKeyParams;
 class UUserWidget;
 
 UENUM()
@@ -79,18 +81,34 @@ public:
 	ULocalPlayer* GetLocalPlayer() const { return Player; }
 	void SetPlayer(ULocalPlayer* InPlayer) { Player = InPlayer; }
 
-	// The class of the input component every player controller makes; input modules set theirs.
+	// The classes of the input component and of the key state every player controller makes (and
+	// of the input component of the pawns they possess); input modules set theirs.
 	static void SetDefaultInputComponentClass(UClass* Class);
 	static UClass* GetDefaultInputComponentClass();
+	static void SetDefaultPlayerInputClass(UClass* Class);
+	static UClass* GetDefaultPlayerInputClass();
 
-	// Makes InputComponent and calls SetupInputComponent; done when the controller is made.
+	// Makes PlayerInput and InputComponent, then calls SetupInputComponent; done at login, before
+	// the controller begins play.
 	virtual void InitInputSystem();
 	virtual void SetupInputComponent() {}
-	// Input step of the frame: ticks the local player's subsystems, runs what pressed keys and
-	// actions triggered, then applies look input.
+
+	// The player's keys. Key events sent here wait for the next input step.
+	UPROPERTY()
+	TObjectPtr<UPlayerInput> PlayerInput;
+	bool InputKey(const FInputKeyParams& Params);
+
+	// Input step of the frame, before any actor ticks (also while paused): ticks the local
+	// player's subsystems (a pending rebuild of the player's mappings), applies the keys sent
+	// since the last step and runs the bindings they trigger on the input stack, runs the input
+	// processors, then applies look input to the control rotation. While input is disabled the
+	// keys still change state, but no binding runs.
 	virtual void PlayerTick(float DeltaTime);
+	// The input components asked for bindings, in order: this controller's, then its pawn's.
+	// Empty while input is disabled.
+	TArray<UInputComponent*> BuildInputStack() const;
 	virtual void UpdateRotation(float DeltaTime);
-	// Called by input systems once a frame before the controller applies look input.
+	// Called once a frame after the input stack, before the controller applies look input.
 	TArray<TFunction<void(float)>> InputProcessors;
 
 	virtual void AddYawInput(float Val);
