@@ -12,6 +12,7 @@
 #include "UObject/PropertyFactory.h"
 
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -474,8 +475,50 @@ TEST_F(ContentTest, BadFilesNameFileAndPlaceAndLeaveNothingLoaded)
 			}
 			EXPECT_TRUE(Error.StartsWith(Where)) << Asset << "\n  got:      " << Error << "\n  expected: " << Where << "...";
 			EXPECT_TRUE(Error.Contains(Case.Message)) << Asset << "\n  got:      " << Error << "\n  expected: ..." << Case.Message;
-			EXPECT_GE(Log.Count(ELogVerbosity::Error), 1) << Asset << ": errors are logged";
+			EXPECT_EQ(Log.Count(ELogVerbosity::Error), 1) << Asset << ": each error is logged, once";
 			CollectGarbage();
 		}
 	}
+}
+
+TEST_F(ContentTest, FilesNestedTooDeeplyAreRefusedWithTheirLine)
+{
+	namespace fs = std::filesystem;
+	const fs::path Dir = fs::temp_directory_path() / ("varnock_nesting_" + std::to_string(getpid()));
+	fs::create_directories(Dir);
+	struct FCase
+	{
+		const char* Name;
+		std::string Text;
+		bool bOk;
+	};
+	// 12 000 levels of arrays then one more key; the same depth of objects; 200 levels, which
+	// content may have; brackets inside strings, which do not nest.
+	const FCase Cases[] = {
+		{ "arrays.json", "{\n\"a\": " + std::string(12000, '[') + std::string(12000, ']') + ", \"b\": 1}", false },
+		{ "objects.json", [] { std::string T; for (int I = 0; I < 12000; ++I) { T += "{\"k\":"; } T += "1"; T += std::string(12000, '}'); return T; }(), false },
+		{ "fine.json", std::string(200, '[') + std::string(200, ']'), true },
+		{ "strings.json", "[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]", true },
+	};
+	for (const FCase& Case : Cases)
+	{
+		const fs::path File = Dir / Case.Name;
+		std::ofstream(File) << Case.Text;
+		Content::FJson Json;
+		FString Error;
+		EXPECT_EQ(Content::ReadJsonFile(FString(File.string()), Json, Error), Case.bOk) << Case.Name << ": " << Error;
+		if (!Case.bOk)
+		{
+			EXPECT_TRUE(Error.Contains(TEXT("nested deeper than 256 levels"))) << Case.Name << ": " << Error;
+		}
+	}
+	std::ofstream(Dir / "Deep.json") << "{\"Class\": \"World\",\n\"Actors\": " << std::string(5000, '[') << std::string(5000, ']') << "}";
+	FTestWorld World(TEXT("/Game/ContentTest/Bad/Level"));
+	UClass* GameMode = nullptr;
+	FString Error;
+	FLogCapture Quiet(true);
+	EXPECT_FALSE(Content::LoadLevel(World.Get(), FString((Dir / "Deep.json").string()), GameMode, Error));
+	EXPECT_TRUE(Error.Contains(TEXT("line 2: nested deeper than 256 levels"))) << Error;
+	std::error_code Ignored;
+	fs::remove_all(Dir, Ignored);
 }

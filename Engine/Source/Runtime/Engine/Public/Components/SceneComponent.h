@@ -29,6 +29,10 @@ public:
 	bool AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules, FName SocketName = NAME_None);
 	void DetachFromComponent(const FDetachmentTransformRules& DetachmentRules);
 	USceneComponent* GetAttachParent() const { return AttachParent; }
+	// True when following AttachParent from here comes back to a component already passed: a
+	// chain that a transform could never resolve. Attaching refuses to make one; the console's
+	// "set" of AttachParent asks this afterwards.
+	bool HasAttachCycle() const;
 	FName GetAttachSocketName() const { return AttachSocketName; }
 	const TArray<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
 	bool IsAttachedTo(const USceneComponent* Component) const;
@@ -168,7 +172,23 @@ private:
 		bool bRelativeValid = false;
 		bool bWorldValid = false;
 		bool bWorldRotatorValid = false;
+		// What the last TransformChanged saw: a setter given the values it already has, with
+		// nothing else changed since, has nothing to tell anyone.
+		FVector NotifiedLocation;
+		FRotator NotifiedRotation;
+		FVector NotifiedScale;
+		const USceneComponent* NotifiedParent = nullptr;
+		FName NotifiedSocket;
+		uint8 NotifiedFlags = 0;
+		bool bNotified = false;
+		// The last world rotation set by rotator, under which parent rotation, and its answer.
+		FRotator AskedWorldRotation;
+		FQuat AskedParentRotation;
+		FRotator AnsweredRelativeRotation;
+		bool bWorldRotationAsked = false;
 	};
 	mutable FTransformCache TransformCache;
 	const FTransform& CachedRelativeTransform() const;
+	uint8 AbsoluteFlags() const { return uint8((bAbsoluteLocation ? 1 : 0) | (bAbsoluteRotation ? 2 : 0) | (bAbsoluteScale ? 4 : 0)); }
+	bool IsAsNotified() const;
 };
