@@ -6,6 +6,7 @@
 #include "GameFramework/PlayerStart.h"
 #include "TestObjects.h"
 #include "TestWorld.h"
+#include "UObject/BlueprintClass.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 #include "UObject/PropertyFactory.h"
@@ -275,6 +276,37 @@ TEST_F(ContentTest, BlueprintInterfacesNeedNoNativeCode)
 	EXPECT_EQ(Class->GetDefaultObject<APlayerStart>()->PlayerStartTag, FName(TEXT("Valued")));
 }
 
+// Behaviours as a content module registers them, before any content loads: begin play, a tick
+// with its delta, and a function with a result.
+const bool GTestBehavioursRegistered = [] {
+	Blueprint::RegisterBehaviour(FName(TEXT("TestStartAtHundred")), [](UObject* Self, void*) { CastChecked<ATestActor>(Self)->Value = 100; });
+	Blueprint::RegisterBehaviour(FName(TEXT("TestCountTicks")), [](UObject* Self, void* Parms) {
+		ATestActor* Actor = CastChecked<ATestActor>(Self);
+		++Actor->Value;
+		Actor->Received.Add(FMath::RoundToInt(*static_cast<float*>(Parms) * 60.0f));
+	});
+	Blueprint::RegisterBehaviour(FName(TEXT("TestAnswerSix")), [](UObject*, void* Parms) { *static_cast<int32*>(Parms) = 6; });
+	return true;
+}();
+
+TEST_F(ContentTest, BlueprintOverridesRunRegisteredBehaviours)
+{
+	FString Error;
+	UClass* Class = Content::ResolveClass(TEXT("/Game/ContentTest/BP/BP_Behaved"), Error);
+	ASSERT_NE(Class, nullptr) << Error;
+	FTestWorld World;
+	World.StartPlay();
+	ATestActor* Actor = World.Spawn<ATestActor>(Class);
+	ATestActor* Plain = World.Spawn<ATestActor>();
+	ASSERT_NE(Actor, nullptr);
+	EXPECT_EQ(Actor->Value, 100) << "begin play ran the behaviour";
+	World.Tick(2);
+	EXPECT_EQ(Actor->Value, 102);
+	EXPECT_EQ(Actor->Received, (TArray<int32>{1, 1})) << "each tick gets the frame's time";
+	EXPECT_EQ(ITestValued::Execute_GetValue(Actor), 6) << "the behaviour answers for the native function";
+	EXPECT_EQ(ITestValued::Execute_GetValue(Plain), 7) << "the native class keeps its own";
+}
+
 TEST_F(ContentTest, AssetsLoadTheirPropertiesAndReferencesOnce)
 {
 	UTestObject* Values = LoadObject<UTestObject>(nullptr, TEXT("/Game/ContentTest/Assets/Values"));
@@ -448,6 +480,8 @@ TEST_F(ContentTest, BadFilesNameFileAndPlaceAndLeaveNothingLoaded)
 		{TEXT("/Game/ContentTest/Bad/BP_Bad"), false, TEXT("Properties.Value"), TEXT("expected a number")},
 		{TEXT("/Game/ContentTest/Bad/BP_BadAttach"), false, TEXT("Components[0].AttachTo"), TEXT("no scene component named Nowhere")},
 		{TEXT("/Game/ContentTest/Bad/BP_LoopA"), false, TEXT("Parent"), TEXT("needs itself")},
+		{TEXT("/Game/ContentTest/Bad/BP_UnknownBehaviour"), false, TEXT("Overrides.ReceiveTick"), TEXT("there is no behaviour named NoSuchBehaviour")},
+		{TEXT("/Game/ContentTest/Bad/BP_OverrideNothing"), false, TEXT("Overrides.ReceiveTock"), TEXT("TestActor has no event or function named ReceiveTock")},
 		{TEXT("ContentTest/Bad/UnknownActor.json"), true, TEXT("Actors[1].Properties.Other"), TEXT("no actor named 'Nobody'")},
 		{TEXT("ContentTest/Bad/DuplicateActor.json"), true, TEXT("Actors[1].Name"), TEXT("two actors of the level are named twin")},
 		{TEXT("ContentTest/Bad/MisspeltKey.json"), true, TEXT("Actors[1].Locaton"), TEXT("unknown key 'Locaton'")},

@@ -71,6 +71,25 @@ void Blueprint::ImplementInterface(UClass* Class, UClass* Interface)
 	Class->Interfaces.Add(I);
 }
 
+namespace
+{
+	TMap<FName, UFunction::FScriptFunc>& Behaviours()
+	{
+		static TMap<FName, UFunction::FScriptFunc> Registry;
+		return Registry;
+	}
+}
+
+void Blueprint::RegisterBehaviour(FName Name, UFunction::FScriptFunc Body)
+{
+	Behaviours().Add(Name, MoveTemp(Body));
+}
+
+const UFunction::FScriptFunc* Blueprint::FindBehaviour(FName Name)
+{
+	return Behaviours().Find(Name);
+}
+
 void Blueprint::AddConstructionStep(UClass* Class, TFunction<void(UObject*)> Step)
 {
 	if (Class != nullptr)
