@@ -323,4 +323,18 @@ TEST(CodeWriter, ReferenceReturnsAndEscapedMetadata)
 	EXPECT_GE(FindLine(Code.Source, "SetPropertyMetaData(C, \"Greeting\", \"ToolTip\", \"Say \\\"hi\\\" \\\\ bye\");"), 0);
 }
 
+TEST(CodeWriter, LiteralDefaultsStartTheParameterBlock)
+{
+	const FHeaderModel M = HeaderToolTest::Parse(HeaderToolTest::ClassHeader(
+		"public:\n"
+		"\tUFUNCTION() void Play(FString Name, bool bSkip = true, float Rate = 1.0f, int32 Count = -2, FString Tag = TEXT(\"a b\"), UObject* Who = nullptr);\n"
+		"\tUFUNCTION() void Move(FVector To = FVector(0.f, 0.f, 1.f), float Step = DefaultStep);"));
+	const FGeneratedCode Code = WriteGeneratedCode(M, VarnockSettings, "Test.h", "Test");
+	EXPECT_GE(FindLine(Code.Source,
+				  "struct Parms_Play { FString Name; bool bSkip = true; float Rate = 1.0f; int32 Count = -2; FString Tag = TEXT(\"a b\"); UObject* Who = nullptr; };"),
+		0) << Code.Source;
+	// Anything else might name what only the class sees: left to value initialisation.
+	EXPECT_GE(FindLine(Code.Source, "struct Parms_Move { FVector To; float Step; };"), 0) << Code.Source;
+}
+
 } // namespace

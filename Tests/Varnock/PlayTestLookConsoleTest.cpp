@@ -43,11 +43,12 @@ TEST(PlayTestLookConsole, AWaveFromTheConsoleFadesThePostProcessTowardTheStorm)
 	EXPECT_EQ(Battle[2], 1.0);
 }
 
-// A cutscene started from the console hides the HUD until it has played to its end.
+// A cutscene started from the console (skippable, at normal speed by default) hides the HUD until
+// it has played to its end.
 TEST(PlayTestLookConsole, ACutsceneFromTheConsoleHidesTheHudUntilItEnds)
 {
 	const FGameRun Run = RunGame(
-		"/Game/Maps/PlayTest -ExecCmds=\"DumpWidgets;ke CutsceneManager PlayCutscene Intro true 1.0;wait 1;DumpWidgets;"
+		"/Game/Maps/PlayTest -ExecCmds=\"DumpWidgets;ke CutsceneManager PlayCutscene Intro;wait 1;DumpWidgets;"
 		"wait 5.5;DumpWidgets;quit\"");
 	ASSERT_EQ(Run.Status, 0) << Run.Output;
 

@@ -168,12 +168,43 @@ std::string ArgList(const std::vector<FParamDecl>& Params, std::string_view Pref
 }
 
 // The members of a parameter block: decayed parameter types, the return value last.
+// A default argument that means the same anywhere: a number, true, false, nullptr or a TEXT("...")
+// literal. Other defaults may name things only the declaring class sees.
+bool IsLiteralDefault(const std::string& Default)
+{
+	if (Default == "true" || Default == "false" || Default == "nullptr")
+	{
+		return true;
+	}
+	if (Default.size() >= 8 && Default.rfind("TEXT(\"", 0) == 0 && Default.compare(Default.size() - 2, 2, "\")") == 0)
+	{
+		return Default.find('"', 6) == Default.size() - 2;
+	}
+	size_t I = (!Default.empty() && (Default[0] == '-' || Default[0] == '+')) ? 1 : 0;
+	bool bDigit = false;
+	for (; I < Default.size(); ++I)
+	{
+		const char C = Default[I];
+		if (std::isdigit(static_cast<unsigned char>(C)))
+		{
+			bDigit = true;
+		}
+		else if (C != '.' && !(I + 1 == Default.size() && (C == 'f' || C == 'F')))
+		{
+			return false;
+		}
+	}
+	return bDigit;
+}
+
+// The parameter block's members. A parameter with a literal default starts with it, so a call
+// that gives fewer arguments (a console line) leaves the rest at their defaults.
 std::string ParmsMembers(const std::vector<FParamDecl>& Params, const FParamDecl& Return, bool bHasReturn)
 {
 	std::string Out;
 	for (const FParamDecl& P : Params)
 	{
-		Out += P.DecayedType + " " + P.Name + "; ";
+		Out += P.DecayedType + " " + P.Name + (IsLiteralDefault(P.Default) ? " = " + P.Default : std::string()) + "; ";
 	}
 	if (bHasReturn)
 	{

@@ -224,7 +224,13 @@ private:
 		{
 			throw FHeaderError(StartLine, "malformed raw string literal");
 		}
-		const std::string Close = ")" + std::string(Src.substr(Pos + 1, Open - Pos - 1)) + "\"";
+		// The closing delimiter: ')' + the opening's d-char sequence + '"'. Built by appending:
+		// GCC's -O3 flags operator+ on temporaries here with a false -Wrestrict.
+		std::string Close;
+		Close.reserve(Open - Pos + 1);
+		Close += ')';
+		Close.append(Src.substr(Pos + 1, Open - Pos - 1));
+		Close += '"';
 		const size_t Stop = Src.find(Close, Open + 1);
 		if (Stop == std::string_view::npos)
 		{

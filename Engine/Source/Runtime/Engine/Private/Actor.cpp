@@ -435,12 +435,26 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 	if (Component != nullptr && !OwnedComponents.Contains(Component))
 	{
 		OwnedComponents.Add(Component);
+		if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+		{
+			if (UWorld* World = GetWorld())
+			{
+				World->PrimitiveAdded(Primitive);
+			}
+		}
 	}
 }
 
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
 	OwnedComponents.Remove(Component);
+	if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+	{
+		if (UWorld* World = GetWorld())
+		{
+			World->PrimitiveRemoved(Primitive);
+		}
+	}
 	if (RootComponent == Component)
 	{
 		RootComponent = nullptr;

@@ -65,14 +65,7 @@ AActor* UGameplayStatics::GetActorOfClass(const UObject* WorldContextObject, TSu
 	{
 		return nullptr;
 	}
-	for (AActor* A : World->GetActors())
-	{
-		if (A->IsA(ActorClass.Get()))
-		{
-			return A;
-		}
-	}
-	return nullptr;
+	return World->FindActorOfClass(ActorClass.Get());
 }
 
 void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass, TArray<AActor*>& OutActors)
@@ -83,13 +76,7 @@ void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TS
 	{
 		return;
 	}
-	for (AActor* A : World->GetActors())
-	{
-		if (A->IsA(ActorClass.Get()))
-		{
-			OutActors.Add(A);
-		}
-	}
+	World->GetActorsOfClass(ActorClass.Get(), OutActors);
 }
 
 void UGameplayStatics::GetAllActorsWithTag(const UObject* WorldContextObject, FName Tag, TArray<AActor*>& OutActors)

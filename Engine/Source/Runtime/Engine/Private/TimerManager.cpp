@@ -1,25 +1,70 @@
 #include "TimerManager.h"
 
+#include <algorithm>
+
+namespace
+{
+	// The heap's order: the earliest due time on top, then the timer set first.
+	struct FLaterDue
+	{
+		template <typename T>
+		bool operator()(const T& A, const T& B) const
+		{
+			return A.ExpireTime != B.ExpireTime ? A.ExpireTime > B.ExpireTime : A.Order > B.Order;
+		}
+	};
+}
+
+FTimerManager::FTimerData* FTimerManager::FindById(uint64 Id)
+{
+	const auto Found = Timers.find(Id);
+	return Found == Timers.end() ? nullptr : Found->second.get();
+}
+
 FTimerManager::FTimerData* FTimerManager::Find(FTimerHandle Handle)
 {
 	if (!Handle.IsValid())
 	{
 		return nullptr;
 	}
-	for (FTimerData& T : Timers)
-	{
-		if (T.Id == Handle.Handle)
-		{
-			// A timer whose object is gone is as good as cleared.
-			return (T.IsTargetAlive && !T.IsTargetAlive()) ? nullptr : &T;
-		}
-	}
-	return nullptr;
+	FTimerData* T = FindById(Handle.Handle);
+	// A timer whose object is gone is as good as cleared.
+	return (T == nullptr || (T->IsTargetAlive && !T->IsTargetAlive())) ? nullptr : T;
 }
 
 const FTimerManager::FTimerData* FTimerManager::Find(FTimerHandle Handle) const
 {
 	return const_cast<FTimerManager*>(this)->Find(Handle);
+}
+
+void FTimerManager::Schedule(const FTimerData& Timer)
+{
+	Heap.push_back(FDue{Timer.ExpireTime, Timer.Order, Timer.Id});
+	std::push_heap(Heap.begin(), Heap.end(), FLaterDue());
+}
+
+void FTimerManager::Remove(uint64 Id)
+{
+	const auto Found = Timers.find(Id);
+	if (Found == Timers.end())
+	{
+		return;
+	}
+	if (const void* Object = Found->second->Object)
+	{
+		const auto List = ByObject.find(Object);
+		if (List != ByObject.end())
+		{
+			std::vector<uint64>& Ids = List->second;
+			Ids.erase(std::remove(Ids.begin(), Ids.end(), Id), Ids.end());
+			if (Ids.empty())
+			{
+				ByObject.erase(List);
+			}
+		}
+	}
+	// Its heap element goes stale; it is dropped when it comes up.
+	Timers.erase(Found);
 }
 
 void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, TFunction<void()>&& Callback, TFunction<bool()>&& IsAlive, float Rate, bool bLoop, float FirstDelay, const void* Object)
@@ -30,18 +75,24 @@ void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, TFunction<void()
 	{
 		return;
 	}
-	FTimerData Data;
-	Data.Id = NextId++;
-	Data.Callback = MoveTemp(Callback);
-	Data.IsTargetAlive = MoveTemp(IsAlive);
-	Data.Rate = Rate;
-	Data.bLoop = bLoop;
-	Data.ExpireTime = InternalTime + double(FirstDelay >= 0.0f ? FirstDelay : Rate);
-	Data.Order = NextOrder++;
-	Data.Object = Object;
-	Data.bAddedThisTick = bTicking;
-	Timers.Add(MoveTemp(Data));
-	InOutHandle.Handle = Timers.Last().Id;
+	auto Data = std::make_unique<FTimerData>();
+	Data->Id = NextId++;
+	Data->Callback = MoveTemp(Callback);
+	Data->IsTargetAlive = MoveTemp(IsAlive);
+	Data->Rate = Rate;
+	Data->bLoop = bLoop;
+	Data->ExpireTime = InternalTime + double(FirstDelay >= 0.0f ? FirstDelay : Rate);
+	Data->Order = NextOrder++;
+	Data->Object = Object;
+	Data->AddedInTick = bTicking ? TickNumber : 0;
+	const uint64 Id = Data->Id;
+	Schedule(*Data);
+	if (Object != nullptr)
+	{
+		ByObject[Object].push_back(Id);
+	}
+	Timers.emplace(Id, MoveTemp(Data));
+	InOutHandle.Handle = Id;
 }
 
 void FTimerManager::SetTimer(FTimerHandle& InOutHandle, const FTimerDelegate& Delegate, float Rate, bool bLoop, float FirstDelay)
@@ -66,17 +117,27 @@ void FTimerManager::ClearTimer(FTimerHandle& InOutHandle)
 {
 	if (InOutHandle.IsValid())
 	{
-		const uint64 Id = InOutHandle.Handle;
-		Timers.RemoveAll([Id](const FTimerData& T) { return T.Id == Id; });
+		Remove(InOutHandle.Handle);
 	}
 	InOutHandle.Invalidate();
 }
 
 void FTimerManager::ClearAllTimersForObject(const void* Object)
 {
-	if (Object != nullptr)
+	if (Object == nullptr)
 	{
-		Timers.RemoveAll([Object](const FTimerData& T) { return T.Object == Object; });
+		return;
+	}
+	const auto List = ByObject.find(Object);
+	if (List == ByObject.end())
+	{
+		return;
+	}
+	const std::vector<uint64> Ids = MoveTemp(List->second);
+	ByObject.erase(List);
+	for (uint64 Id : Ids)
+	{
+		Timers.erase(Id);
 	}
 }
 
@@ -100,6 +161,7 @@ void FTimerManager::UnPauseTimer(FTimerHandle Handle)
 		{
 			T->bPaused = false;
 			T->ExpireTime = InternalTime + T->PausedRemaining;
+			Schedule(*T);
 		}
 	}
 }
@@ -150,8 +212,9 @@ float FTimerManager::GetTimerRate(FTimerHandle Handle) const
 int32 FTimerManager::GetNumTimers() const
 {
 	int32 Count = 0;
-	for (const FTimerData& T : Timers)
+	for (const auto& Entry : Timers)
 	{
+		const FTimerData& T = *Entry.second;
 		if (!T.IsTargetAlive || T.IsTargetAlive())
 		{
 			++Count;
@@ -164,48 +227,70 @@ void FTimerManager::Tick(float DeltaTime)
 {
 	InternalTime += double(DeltaTime);
 	bTicking = true;
-	for (FTimerData& T : Timers)
+	++TickNumber;
+	Deferred.clear();
+	// The next due timer each time: earliest expiry, then the one set first. Timers set while
+	// this runs wait for the next frame.
+	while (!Heap.empty() && Heap.front().ExpireTime <= InternalTime)
 	{
-		T.bAddedThisTick = false;
-	}
-	while (true)
-	{
-		// The next due timer: earliest expiry, then the one set first. Timers set while this
-		// runs wait for the next frame.
-		int32 Best = INDEX_NONE;
-		for (int32 I = 0; I < Timers.Num(); ++I)
+		const FDue Top = Heap.front();
+		std::pop_heap(Heap.begin(), Heap.end(), FLaterDue());
+		Heap.pop_back();
+		FTimerData* Due = FindById(Top.Id);
+		if (Due == nullptr || Due->bPaused || Due->ExpireTime != Top.ExpireTime)
 		{
-			const FTimerData& T = Timers[I];
-			if (T.bPaused || T.bAddedThisTick || T.ExpireTime > InternalTime)
-			{
-				continue;
-			}
-			if (Best == INDEX_NONE || T.ExpireTime < Timers[Best].ExpireTime
-				|| (T.ExpireTime == Timers[Best].ExpireTime && T.Order < Timers[Best].Order))
-			{
-				Best = I;
-			}
-		}
-		if (Best == INDEX_NONE)
-		{
-			break;
-		}
-		FTimerData& Due = Timers[Best];
-		if (Due.IsTargetAlive && !Due.IsTargetAlive())
-		{
-			Timers.RemoveAt(Best);
+			// Cleared, paused, or due at another time (which has its own element).
 			continue;
 		}
-		TFunction<void()> Callback = Due.Callback;
-		if (Due.bLoop)
+		if (Due->AddedInTick == TickNumber)
 		{
-			Due.ExpireTime += double(Due.Rate);
+			Deferred.push_back(Top);
+			continue;
+		}
+		if (Due->IsTargetAlive && !Due->IsTargetAlive())
+		{
+			Remove(Due->Id);
+			continue;
+		}
+		const uint64 Id = Due->Id;
+		if (Due->bLoop)
+		{
+			Due->ExpireTime += double(Due->Rate);
+			Schedule(*Due);
+			// The callback may clear or replace its own timer; it runs from a copy of its own.
+			TFunction<void()> Callback = MoveTemp(Due->Callback);
+			Callback();
+			if (FTimerData* Still = FindById(Id))
+			{
+				Still->Callback = MoveTemp(Callback);
+			}
 		}
 		else
 		{
-			Timers.RemoveAt(Best);
+			TFunction<void()> Callback = MoveTemp(Due->Callback);
+			Remove(Id);
+			Callback();
 		}
-		Callback();
 	}
+	for (const FDue& Waiting : Deferred)
+	{
+		Heap.push_back(Waiting);
+		std::push_heap(Heap.begin(), Heap.end(), FLaterDue());
+	}
+	Deferred.clear();
 	bTicking = false;
+	// Stale elements pile up when timers are cleared or re-set often: the heap is rebuilt from
+	// the live timers once they outnumber them.
+	if (Heap.size() > 64 && Heap.size() > 4 * Timers.size())
+	{
+		Heap.clear();
+		for (const auto& Entry : Timers)
+		{
+			if (!Entry.second->bPaused)
+			{
+				Heap.push_back(FDue{Entry.second->ExpireTime, Entry.second->Order, Entry.first});
+			}
+		}
+		std::make_heap(Heap.begin(), Heap.end(), FLaterDue());
+	}
 }

@@ -1,22 +1,26 @@
 #include "Engine/World.h"
 #include "Engine/Level.h"
+#include "Collision/PrimitiveRegistry.h"
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/PlayerController.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 #include "TimerManager.h"
 
+#include <algorithm>
+
 DEFINE_LOG_CATEGORY_STATIC(LogSpawn, Log, All);
 DEFINE_LOG_CATEGORY_STATIC(LogWorld, Log, All);
 
 UWorld::UWorld()
-	: TimerManager(new FTimerManager())
+	: TimerManager(new FTimerManager()), Primitives(new FPrimitiveRegistry())
 {
 }
 
 UWorld::~UWorld()
 {
 	delete TimerManager;
+	delete Primitives;
 }
 
 UWorld* UWorld::CreateWorld(const FString& MapPackagePath, UGameInstance* GameInstance)
@@ -32,19 +36,21 @@ UWorld* UWorld::CreateWorld(const FString& MapPackagePath, UGameInstance* GameIn
 
 bool UWorld::EncroachingBlockingGeometry(const FVector& Location, float Radius) const
 {
-	for (AActor* A : GetActors())
-	{
-		TArray<UPrimitiveComponent*> Primitives;
-		A->GetComponents(Primitives);
-		for (UPrimitiveComponent* P : Primitives)
+	bool bBlocked = false;
+	const FVector Reach(double(FMath::Max(Radius, 0.0f)) + 1.0);
+	Primitives->ForEachNear(FBox(Location - Reach, Location + Reach), [&](const FPrimitiveRegistry::FEntry& E) {
+		if (bBlocked)
 		{
-			if (P->IsCollisionEnabled() && P->BlocksSpawnAt(Location, Radius))
-			{
-				return true;
-			}
+			return;
 		}
-	}
-	return false;
+		UPrimitiveComponent* P = E.Weak.Get();
+		AActor* Owner = P ? P->GetOwner() : nullptr;
+		if (P != nullptr && Owner != nullptr && IsValid(Owner) && !Owner->IsActorBeingDestroyed() && P->IsCollisionEnabled() && P->BlocksSpawnAt(Location, Radius))
+		{
+			bBlocked = true;
+		}
+	});
+	return bBlocked;
 }
 
 AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotator* Rotation, const FActorSpawnParameters& SpawnParameters)
@@ -165,6 +171,9 @@ void UWorld::RegisterActor(AActor* Actor)
 	if (PersistentLevel && Actor != nullptr && !PersistentLevel->Actors.Contains(Actor))
 	{
 		PersistentLevel->Actors.Add(Actor);
+		Primitives->AddActor(Actor);
+		ActorsByName[Actor->GetFName().GetComparisonIndex()].push_back(Actor);
+		ActorsByClass[Actor->GetClass()].push_back(Actor);
 	}
 	if (APlayerController* PC = Cast<APlayerController>(Actor))
 	{
@@ -172,11 +181,39 @@ void UWorld::RegisterActor(AActor* Actor)
 	}
 }
 
+void UWorld::PrimitiveAdded(UPrimitiveComponent* Primitive)
+{
+	Primitives->AddComponent(Primitive);
+}
+
+void UWorld::PrimitiveRemoved(UPrimitiveComponent* Primitive)
+{
+	Primitives->RemoveComponent(Primitive);
+}
+
 void UWorld::UnregisterActor(AActor* Actor)
 {
 	if (PersistentLevel)
 	{
 		PersistentLevel->Actors.Remove(Actor);
+	}
+	Primitives->RemoveActor(Actor);
+	if (Actor != nullptr)
+	{
+		auto Drop = [Actor](auto& Map, const auto& Key) {
+			const auto Found = Map.find(Key);
+			if (Found != Map.end())
+			{
+				std::vector<AActor*>& List = Found->second;
+				List.erase(std::remove(List.begin(), List.end(), Actor), List.end());
+				if (List.empty())
+				{
+					Map.erase(Found);
+				}
+			}
+		};
+		Drop(ActorsByName, Actor->GetFName().GetComparisonIndex());
+		Drop(ActorsByClass, Actor->GetClass());
 	}
 	if (AController* C = Cast<AController>(Actor))
 	{
@@ -262,10 +299,13 @@ void UWorld::EndWorld(EEndPlayReason::Type Reason)
 	{
 		PersistentLevel->Actors.Empty();
 	}
+	Primitives->Clear();
+	ActorsByName.clear();
+	ActorsByClass.clear();
 	PlayerControllers.Empty();
-	MovementSteps.Empty();
-	CameraSteps.Empty();
-	WidgetSteps.Empty();
+	MovementSteps.Clear();
+	CameraSteps.Clear();
+	WidgetSteps.Clear();
 	delete TimerManager;
 	TimerManager = new FTimerManager();
 	// Everything made inside the world (its level, actors, widgets made for its controllers...)
@@ -273,29 +313,76 @@ void UWorld::EndWorld(EEndPlayReason::Type Reason)
 	MarkAsGarbage();
 }
 
-void UWorld::RunSteps(TArray<FStepEntry>& Steps, float DeltaSeconds)
+void UWorld::FStepList::Add(int32 Id, FFrameStep Step)
 {
-	TArray<int32> Ids;
-	for (const FStepEntry& E : Steps)
+	auto Entry = std::make_unique<FEntry>();
+	Entry->Id = Id;
+	Entry->Step = MoveTemp(Step);
+	Entries.push_back(MoveTemp(Entry));
+}
+
+void UWorld::FStepList::Remove(int32 Id)
+{
+	// Ids grow, so the list is in id order.
+	const auto It = std::lower_bound(Entries.begin(), Entries.end(), Id, [](const std::unique_ptr<FEntry>& E, int32 Value) { return E->Id < Value; });
+	if (It == Entries.end() || (*It)->Id != Id || (*It)->bRemoved)
 	{
-		Ids.Add(E.Id);
+		return;
 	}
-	for (int32 Id : Ids)
+	(*It)->bRemoved = true;
+	++NumRemoved;
+	if (RunDepth == 0 && NumRemoved > 16 && NumRemoved * 2 > int32(Entries.size()))
 	{
-		int32 Index = Steps.IndexOfByPredicate([Id](const FStepEntry& E) { return E.Id == Id; });
-		if (Index == INDEX_NONE)
+		Sweep();
+	}
+}
+
+void UWorld::FStepList::Clear()
+{
+	if (RunDepth == 0)
+	{
+		Entries.clear();
+		NumRemoved = 0;
+		return;
+	}
+	// A step that ends the world is still running: its body goes after the run.
+	for (const std::unique_ptr<FEntry>& E : Entries)
+	{
+		if (!E->bRemoved)
+		{
+			E->bRemoved = true;
+			++NumRemoved;
+		}
+	}
+}
+
+void UWorld::FStepList::Sweep()
+{
+	Entries.erase(std::remove_if(Entries.begin(), Entries.end(), [](const std::unique_ptr<FEntry>& E) { return E->bRemoved; }), Entries.end());
+	NumRemoved = 0;
+}
+
+void UWorld::FStepList::Run(float DeltaSeconds)
+{
+	const size_t Count = Entries.size();
+	++RunDepth;
+	for (size_t I = 0; I < Count && I < Entries.size(); ++I)
+	{
+		FEntry* E = Entries[I].get();
+		if (E->bRemoved)
 		{
 			continue;
 		}
-		FFrameStep Step = Steps[Index].Step;
-		if (!Step(DeltaSeconds))
+		if (!E->Step(DeltaSeconds) && !E->bRemoved)
 		{
-			Index = Steps.IndexOfByPredicate([Id](const FStepEntry& E) { return E.Id == Id; });
-			if (Index != INDEX_NONE)
-			{
-				Steps.RemoveAt(Index);
-			}
+			E->bRemoved = true;
+			++NumRemoved;
 		}
+	}
+	--RunDepth;
+	if (RunDepth == 0 && NumRemoved > 0)
+	{
+		Sweep();
 	}
 }
 
@@ -347,7 +434,7 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	// 3. Movement, then the overlap events of where things now stand.
 	if (!bPaused)
 	{
-		RunSteps(MovementSteps, DeltaSeconds);
+		MovementSteps.Run(DeltaSeconds);
 		if (!bEnded)
 		{
 			UpdateOverlaps();
@@ -363,11 +450,11 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	// 5. Cameras, 6. widgets (these also while paused).
 	if (!bEnded)
 	{
-		RunSteps(CameraSteps, DeltaSeconds);
+		CameraSteps.Run(DeltaSeconds);
 	}
 	if (!bEnded)
 	{
-		RunSteps(WidgetSteps, DeltaSeconds);
+		WidgetSteps.Run(DeltaSeconds);
 	}
 
 	// 7. What died this frame is freed.
@@ -393,16 +480,89 @@ TArray<AActor*> UWorld::GetActors() const
 	return Result;
 }
 
+namespace
+{
+	bool IsLiveActor(const AActor* A)
+	{
+		return A != nullptr && IsValid(A) && !A->IsActorBeingDestroyed();
+	}
+}
+
 AActor* UWorld::FindActorByName(FName Name) const
 {
-	for (AActor* A : GetActors())
+	const auto Found = ActorsByName.find(Name.GetComparisonIndex());
+	if (Found != ActorsByName.end())
 	{
-		if (A->GetFName() == Name)
+		for (AActor* A : Found->second)
 		{
-			return A;
+			if (IsLiveActor(A))
+			{
+				return A;
+			}
 		}
 	}
 	return nullptr;
+}
+
+AActor* UWorld::FindActorOfClass(const UClass* Class) const
+{
+	if (Class == nullptr)
+	{
+		return nullptr;
+	}
+	// The first live actor of each matching class; of those, the one spawned first.
+	AActor* Best = nullptr;
+	uint32 BestOrder = 0;
+	for (const auto& Entry : ActorsByClass)
+	{
+		if (!Entry.first->IsChildOf(Class))
+		{
+			continue;
+		}
+		for (AActor* A : Entry.second)
+		{
+			if (IsLiveActor(A))
+			{
+				const uint32 Order = Primitives->GetActorOrder(A);
+				if (Best == nullptr || Order < BestOrder)
+				{
+					Best = A;
+					BestOrder = Order;
+				}
+				break;
+			}
+		}
+	}
+	return Best;
+}
+
+void UWorld::GetActorsOfClass(const UClass* Class, TArray<AActor*>& OutActors) const
+{
+	OutActors.Reset();
+	if (Class == nullptr)
+	{
+		return;
+	}
+	std::vector<std::pair<uint32, AActor*>> Found;
+	for (const auto& Entry : ActorsByClass)
+	{
+		if (Entry.first->IsChildOf(Class))
+		{
+			for (AActor* A : Entry.second)
+			{
+				if (IsLiveActor(A))
+				{
+					Found.emplace_back(Primitives->GetActorOrder(A), A);
+				}
+			}
+		}
+	}
+	std::sort(Found.begin(), Found.end(), [](const auto& X, const auto& Y) { return X.first < Y.first; });
+	OutActors.Reserve(int32(Found.size()));
+	for (const auto& Entry : Found)
+	{
+		OutActors.Add(Entry.second);
+	}
 }
 
 APlayerController* UWorld::GetFirstPlayerController() const
@@ -442,35 +602,35 @@ void UWorld::RemoveController(AController* Controller)
 int32 UWorld::AddMovementStep(FFrameStep Step)
 {
 	const int32 Id = NextStepId++;
-	MovementSteps.Add(FStepEntry{Id, MoveTemp(Step)});
+	MovementSteps.Add(Id, MoveTemp(Step));
 	return Id;
 }
 
 void UWorld::RemoveMovementStep(int32 Id)
 {
-	MovementSteps.RemoveAll([Id](const FStepEntry& E) { return E.Id == Id; });
+	MovementSteps.Remove(Id);
 }
 
 int32 UWorld::AddCameraStep(FFrameStep Step)
 {
 	const int32 Id = NextStepId++;
-	CameraSteps.Add(FStepEntry{Id, MoveTemp(Step)});
+	CameraSteps.Add(Id, MoveTemp(Step));
 	return Id;
 }
 
 void UWorld::RemoveCameraStep(int32 Id)
 {
-	CameraSteps.RemoveAll([Id](const FStepEntry& E) { return E.Id == Id; });
+	CameraSteps.Remove(Id);
 }
 
 int32 UWorld::AddWidgetStep(FFrameStep Step)
 {
 	const int32 Id = NextStepId++;
-	WidgetSteps.Add(FStepEntry{Id, MoveTemp(Step)});
+	WidgetSteps.Add(Id, MoveTemp(Step));
 	return Id;
 }
 
 void UWorld::RemoveWidgetStep(int32 Id)
 {
-	WidgetSteps.RemoveAll([Id](const FStepEntry& E) { return E.Id == Id; });
+	WidgetSteps.Remove(Id);
 }

@@ -11,9 +11,11 @@ public:
 	{
 		if (World != nullptr)
 		{
-			for (AActor* A : World->GetActors())
+			TArray<AActor*> Found;
+			World->GetActorsOfClass(Class, Found);
+			for (AActor* A : Found)
 			{
-				if (A->IsA(Class)) { Actors.Add(static_cast<T*>(A)); }
+				Actors.Add(static_cast<T*>(A));
 			}
 		}
 	}

@@ -4,6 +4,10 @@
 #include "UObject/WeakObjectPtr.h"
 #include "Engine/TimerHandle.h"
 
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
 DECLARE_DELEGATE(FTimerDelegate);
 
 // The world's timers, advanced by game time (not while the game is paused). A timer bound to an
@@ -70,16 +74,34 @@ private:
 		double PausedRemaining = 0.0;
 		uint64 Order = 0;
 		const void* Object = nullptr;
-		bool bAddedThisTick = false;
+		uint64 AddedInTick = 0; // the tick that set it, while that tick runs
+	};
+
+	// A timer due at a time: the heap's element. It goes stale when its timer is cleared,
+	// paused or given another due time; stale elements are dropped when they come up.
+	struct FDue
+	{
+		double ExpireTime = 0.0;
+		uint64 Order = 0;
+		uint64 Id = 0;
 	};
 
 	void InternalSetTimer(FTimerHandle& InOutHandle, TFunction<void()>&& Callback, TFunction<bool()>&& IsAlive, float Rate, bool bLoop, float FirstDelay, const void* Object = nullptr);
 	FTimerData* Find(FTimerHandle Handle);
 	const FTimerData* Find(FTimerHandle Handle) const;
+	FTimerData* FindById(uint64 Id);
+	void Schedule(const FTimerData& Timer);
+	void Remove(uint64 Id);
 
-	TArray<FTimerData> Timers;
+	// Timers by id (each kept in place while it lives), their due times in a heap (earliest
+	// first, then the one set first), and the ids set for each object.
+	std::unordered_map<uint64, std::unique_ptr<FTimerData>> Timers;
+	std::vector<FDue> Heap;
+	std::vector<FDue> Deferred;
+	std::unordered_map<const void*, std::vector<uint64>> ByObject;
 	double InternalTime = 0.0;
 	uint64 NextId = 1;
 	uint64 NextOrder = 1;
+	uint64 TickNumber = 0;
 	bool bTicking = false;
 };

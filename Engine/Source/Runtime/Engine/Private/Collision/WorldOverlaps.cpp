@@ -5,9 +5,9 @@
 #include "Engine/Level.h"
 #include "Components/PrimitiveComponent.h"
 #include "Collision/CollisionGeometry.h"
+#include "Collision/PrimitiveRegistry.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 namespace
@@ -20,6 +20,9 @@ namespace
 		bool bCandidate = false;              // may overlap at all
 		CollisionGeometry::FPlacedShape Placed;
 		double Reach = 0.0;                   // radius of a sphere around the centre that holds the shape
+		FBox Box;                             // the shape's box in the world's registry
+		uint64 Order = 0;
+		int32 RegistryIndex = 0;
 	};
 
 	// A pair by entry numbers, the smaller first.
@@ -60,84 +63,120 @@ namespace
 	}
 }
 
+namespace
+{
+	// Kept from one update to the next, so that a steady frame allocates nothing. The update
+	// runs once per frame of the one world in play, never inside itself.
+	struct FOverlapScratch
+	{
+		std::vector<FEntry> Entries;
+		std::vector<int32> NumberOf;    // entry number by registry index, -1 for none
+		std::vector<int32> Candidates;  // entry numbers of the primitives that may overlap
+		std::vector<FPairKey> Now;
+		std::vector<FPairKey> Before;
+		std::vector<FPairKey> Ended;
+		std::vector<FPairKey> Begun;
+	};
+
+	FOverlapScratch& Scratch()
+	{
+		static FOverlapScratch* Work = new FOverlapScratch();
+		return *Work;
+	}
+}
+
 void UWorld::UpdateOverlaps()
 {
+	FPrimitiveRegistry& Registry = *Primitives;
+	Registry.Flush();
+	FOverlapScratch& Work = Scratch();
+
 	// Every primitive of the live actors that have begun play, in event order.
-	std::vector<FEntry> Entries;
-	std::unordered_map<const UPrimitiveComponent*, int32> IndexOf;
-	if (PersistentLevel)
+	std::vector<FEntry>& Entries = Work.Entries;
+	Entries.clear();
+	const std::vector<FPrimitiveRegistry::FEntry>& Registered = Registry.GetEntries();
+	for (int32 Index = 0; Index < int32(Registered.size()); ++Index)
 	{
-		const TArray<AActor*> Actors = PersistentLevel->Actors;
-		for (AActor* Actor : Actors)
+		const FPrimitiveRegistry::FEntry& R = Registered[size_t(Index)];
+		UPrimitiveComponent* P = R.bRemoved ? nullptr : R.Weak.Get();
+		AActor* Actor = P ? P->GetOwner() : nullptr;
+		if (P == nullptr || !IsAlive(Actor) || !Actor->HasActorBegunPlay())
 		{
-			if (!IsAlive(Actor) || !Actor->HasActorBegunPlay())
-			{
-				continue;
-			}
-			TArray<UPrimitiveComponent*> Primitives;
-			Actor->GetComponents(Primitives);
-			for (UPrimitiveComponent* P : Primitives)
-			{
-				FEntry E;
-				E.Component = P;
-				E.Actor = Actor;
-				const FCollisionShape Shape = P->GetCollisionShape();
-				E.bCandidate = P->GetGenerateOverlapEvents() && P->IsQueryCollisionEnabled() && !Shape.IsLine();
-				if (E.bCandidate)
-				{
-					const FTransform T = P->GetComponentTransform();
-					E.Placed = CollisionGeometry::FPlacedShape{Shape, T.GetLocation(), T.GetRotation()};
-					E.Reach = Shape.GetExtentRadius();
-				}
-				IndexOf[P] = int32(Entries.size());
-				Entries.push_back(E);
-			}
+			continue;
+		}
+		FEntry E;
+		E.Component = P;
+		E.Actor = Actor;
+		E.Order = R.Order;
+		E.RegistryIndex = Index;
+		const FCollisionShape Shape = P->GetCollisionShape();
+		E.bCandidate = P->GetGenerateOverlapEvents() && P->IsQueryCollisionEnabled() && !Shape.IsLine();
+		if (E.bCandidate)
+		{
+			const FTransform T = P->GetComponentTransform();
+			E.Placed = CollisionGeometry::FPlacedShape{Shape, T.GetLocation(), T.GetRotation()};
+			E.Reach = Shape.GetExtentRadius();
+			E.Box = R.Box;
+		}
+		Entries.push_back(E);
+	}
+	std::sort(Entries.begin(), Entries.end(), [](const FEntry& A, const FEntry& B) { return A.Order < B.Order; });
+	std::vector<int32>& NumberOf = Work.NumberOf;
+	NumberOf.assign(Registered.size(), -1);
+	Work.Candidates.clear();
+	for (int32 I = 0; I < int32(Entries.size()); ++I)
+	{
+		NumberOf[size_t(Entries[size_t(I)].RegistryIndex)] = I;
+		if (Entries[size_t(I)].bCandidate)
+		{
+			Work.Candidates.push_back(I);
 		}
 	}
 
-	// The pairs that overlap now: candidates sorted along X by the start of their reach, each
-	// tested only against those whose reach starts before its own ends.
-	std::vector<int32> ByX;
-	for (int32 I = 0; I < int32(Entries.size()); ++I)
+	// The pairs that overlap now: each candidate against the candidates filed near it that come
+	// after it in event order.
+	std::vector<FPairKey>& Now = Work.Now;
+	Now.clear();
+	for (int32 First : Work.Candidates)
 	{
-		if (Entries[I].bCandidate)
-		{
-			ByX.push_back(I);
-		}
-	}
-	auto MinX = [&Entries](int32 I) { return Entries[I].Placed.Center.X - Entries[I].Reach; };
-	std::stable_sort(ByX.begin(), ByX.end(), [&MinX](int32 A, int32 B) { return MinX(A) < MinX(B); });
-	std::vector<FPairKey> Now;
-	for (size_t I = 0; I < ByX.size(); ++I)
-	{
-		const FEntry& A = Entries[ByX[I]];
-		const double MaxX = A.Placed.Center.X + A.Reach;
-		for (size_t J = I + 1; J < ByX.size() && MinX(ByX[J]) <= MaxX; ++J)
-		{
-			const FEntry& B = Entries[ByX[J]];
-			if (A.Actor != B.Actor && ResponsesOverlap(A.Component, B.Component) && ShapesOverlap(A, B))
+		const FEntry& A = Entries[size_t(First)];
+		Registry.ForEachNear(A.Box, [&](const FPrimitiveRegistry::FEntry& R) {
+			const int32 Second = NumberOf[size_t(&R - Registered.data())];
+			if (Second <= First)
 			{
-				Now.push_back(FPairKey{FMath::Min(ByX[I], ByX[J]), FMath::Max(ByX[I], ByX[J])});
+				return;
 			}
-		}
+			const FEntry& B = Entries[size_t(Second)];
+			if (B.bCandidate && A.Actor != B.Actor && ResponsesOverlap(A.Component, B.Component) && ShapesOverlap(A, B))
+			{
+				Now.push_back(FPairKey{First, Second});
+			}
+		});
 	}
 	std::sort(Now.begin(), Now.end());
 
 	// The pairs of the last update whose primitives are still there; the others end silently.
-	std::vector<FPairKey> Before;
+	std::vector<FPairKey>& Before = Work.Before;
+	Before.clear();
+	auto NumberOfComponent = [&](const UPrimitiveComponent* P) -> int32 {
+		const int32 Index = Registry.IndexOf(P);
+		return Index >= 0 && Index < int32(NumberOf.size()) ? NumberOf[size_t(Index)] : -1;
+	};
 	for (const FOverlapPair& Pair : OverlapPairs)
 	{
-		const auto First = IndexOf.find(Pair.First.Get());
-		const auto Second = IndexOf.find(Pair.Second.Get());
-		if (First != IndexOf.end() && Second != IndexOf.end())
+		const int32 First = NumberOfComponent(Pair.First.Get());
+		const int32 Second = NumberOfComponent(Pair.Second.Get());
+		if (First >= 0 && Second >= 0)
 		{
-			Before.push_back(FPairKey{FMath::Min(First->second, Second->second), FMath::Max(First->second, Second->second)});
+			Before.push_back(FPairKey{FMath::Min(First, Second), FMath::Max(First, Second)});
 		}
 	}
 	std::sort(Before.begin(), Before.end());
 
-	std::vector<FPairKey> Ended;
-	std::vector<FPairKey> Begun;
+	std::vector<FPairKey>& Ended = Work.Ended;
+	std::vector<FPairKey>& Begun = Work.Begun;
+	Ended.clear();
+	Begun.clear();
 	std::set_difference(Before.begin(), Before.end(), Now.begin(), Now.end(), std::back_inserter(Ended));
 	std::set_difference(Now.begin(), Now.end(), Before.begin(), Before.end(), std::back_inserter(Begun));
 
@@ -145,7 +184,11 @@ void UWorld::UpdateOverlaps()
 	OverlapPairs.Reset();
 	for (const FPairKey& Key : Now)
 	{
-		OverlapPairs.Add(FOverlapPair{Entries[Key.First].Component, Entries[Key.Second].Component});
+		OverlapPairs.Add(FOverlapPair{Entries[size_t(Key.First)].Component, Entries[size_t(Key.Second)].Component});
+	}
+	if (Ended.empty() && Begun.empty())
+	{
+		return;
 	}
 
 	// Whether a range of pairs holds one between the two actors.

@@ -1,6 +1,7 @@
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/Actor.h"
 #include "Collision/CollisionGeometry.h"
+#include "Collision/PrimitiveRegistry.h"
 
 namespace
 {
@@ -125,4 +126,18 @@ bool UPrimitiveComponent::OverlapComponent(const FVector& Pos, const FQuat& Rot,
 bool UPrimitiveComponent::BlocksSpawnAt(const FVector& Point, float Radius) const
 {
 	return GetCollisionResponseToChannel(ECC_Pawn) == ECR_Block && OverlapComponent(Point, FQuat::Identity, FCollisionShape::MakeSphere(Radius));
+}
+
+void UPrimitiveComponent::MarkQueryBoundsDirty()
+{
+	if (QueryRegistry != nullptr)
+	{
+		QueryRegistry->MarkDirty(this);
+	}
+}
+
+void UPrimitiveComponent::PostInitProperties()
+{
+	MarkQueryBoundsDirty();
+	Super::PostInitProperties();
 }

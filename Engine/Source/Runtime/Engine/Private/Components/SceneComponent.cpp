@@ -1,6 +1,19 @@
 #include "Components/SceneComponent.h"
 #include "GameFramework/Actor.h"
 
+#include <cstring>
+
+namespace
+{
+	// Exact comparison for the transform caches: the bits, so that -0 and 0 (which give
+	// different rotations' signs) or two different NaNs never pass for one another.
+	template <typename T>
+	bool SameBits(const T& A, const T& B)
+	{
+		return std::memcmp(&A, &B, sizeof(T)) == 0;
+	}
+}
+
 USceneComponent::USceneComponent()
 	: bAbsoluteLocation(false), bAbsoluteRotation(false), bAbsoluteScale(false), bVisible(true), bHiddenInGame(false)
 {
@@ -29,6 +42,25 @@ void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketN
 	{
 		InParent->AttachChildren.Add(this);
 	}
+	MarkAttachedQueryBoundsDirty();
+}
+
+void USceneComponent::MarkAttachedQueryBoundsDirty()
+{
+	MarkQueryBoundsDirty();
+	for (USceneComponent* Child : AttachChildren)
+	{
+		if (Child != nullptr)
+		{
+			Child->MarkAttachedQueryBoundsDirty();
+		}
+	}
+}
+
+void USceneComponent::UpdateBounds()
+{
+	Bounds = CalcBounds(GetComponentTransform());
+	MarkQueryBoundsDirty();
 }
 
 bool USceneComponent::IsAttachedTo(const USceneComponent* Component) const
@@ -149,7 +181,23 @@ void USceneComponent::SetHiddenInGame(bool NewHidden, bool bPropagateToChildren)
 
 FTransform USceneComponent::GetRelativeTransform() const
 {
-	return FTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
+	return CachedRelativeTransform();
+}
+
+const FTransform& USceneComponent::CachedRelativeTransform() const
+{
+	FTransformCache& C = TransformCache;
+	if (!C.bRelativeValid || !SameBits(C.RelativeLocation, RelativeLocation) || !SameBits(C.RelativeRotation, RelativeRotation)
+		|| !SameBits(C.RelativeScale, RelativeScale3D))
+	{
+		C.Relative = FTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
+		C.RelativeLocation = RelativeLocation;
+		C.RelativeRotation = RelativeRotation;
+		C.RelativeScale = RelativeScale3D;
+		C.bRelativeValid = true;
+		++C.RelativeVersion;
+	}
+	return C.Relative;
 }
 
 void USceneComponent::TransformChanged()
@@ -246,16 +294,31 @@ FTransform USceneComponent::GetParentTransform() const
 
 FTransform USceneComponent::GetComponentTransform() const
 {
-	const FTransform Relative = GetRelativeTransform();
+	const FTransform& Relative = CachedRelativeTransform();
 	if (!AttachParent)
 	{
 		return Relative;
 	}
+	FTransformCache& C = TransformCache;
 	const FTransform Parent = GetParentTransform();
+	const uint8 Flags = uint8((bAbsoluteLocation ? 1 : 0) | (bAbsoluteRotation ? 2 : 0) | (bAbsoluteScale ? 4 : 0));
+	if (C.bWorldValid && C.ParentComponent == AttachParent && C.ParentSocket == AttachSocketName && C.AbsoluteFlags == Flags
+		&& C.WorldRelativeVersion == C.RelativeVersion && SameBits(C.Parent, Parent))
+	{
+		return C.World;
+	}
 	FTransform World = Relative * Parent;
 	if (bAbsoluteLocation) { World.SetLocation(RelativeLocation); }
-	if (bAbsoluteRotation) { World.SetRotation(RelativeRotation.Quaternion()); }
+	if (bAbsoluteRotation) { World.SetRotation(Relative.GetRotation()); }
 	if (bAbsoluteScale) { World.SetScale3D(RelativeScale3D); }
+	C.World = World;
+	C.Parent = Parent;
+	C.ParentComponent = AttachParent;
+	C.ParentSocket = AttachSocketName;
+	C.AbsoluteFlags = Flags;
+	C.WorldRelativeVersion = C.RelativeVersion;
+	C.bWorldValid = true;
+	C.bWorldRotatorValid = false;
 	return World;
 }
 
@@ -271,7 +334,16 @@ FRotator USceneComponent::GetComponentRotation() const
 	{
 		return RelativeRotation;
 	}
-	return GetComponentTransform().Rotator();
+	// Reading the world transform brings the cache up to date; the rotator read from it is
+	// kept until it changes.
+	GetComponentTransform();
+	FTransformCache& C = TransformCache;
+	if (!C.bWorldRotatorValid)
+	{
+		C.WorldRotator = C.World.Rotator();
+		C.bWorldRotatorValid = true;
+	}
+	return C.WorldRotator;
 }
 
 FQuat USceneComponent::GetComponentQuat() const

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Components/SceneComponent.h"
 #include "Engine/Engine.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
@@ -288,6 +289,25 @@ namespace
 		}
 	}
 
+	// A value set by name may be a place or a size: bounds, and what the world's queries know,
+	// follow it, as they follow a move.
+	void RefreshPlacement(UObject* Object)
+	{
+		if (AActor* Actor = Cast<AActor>(Object))
+		{
+			TArray<USceneComponent*> Scenes;
+			Actor->GetComponents(Scenes);
+			for (USceneComponent* Scene : Scenes)
+			{
+				Scene->UpdateComponentToWorld();
+			}
+		}
+		else if (USceneComponent* Scene = Cast<USceneComponent>(Object))
+		{
+			Scene->UpdateComponentToWorld();
+		}
+	}
+
 	void CmdSet(FConsoleContext& C)
 	{
 		const TCHAR* Cursor = C.Args;
@@ -315,6 +335,7 @@ namespace
 			if (Blueprint::SetPropertyByText(Object, Path, Value, &Error))
 			{
 				++NumSet;
+				RefreshPlacement(Object);
 			}
 			else
 			{

@@ -4,6 +4,7 @@
 #include "Components/SceneComponent.h"
 #include "GameFramework/Actor.h"
 #include "UObject/BlueprintClass.h"
+#include "UObject/PropertyTypes.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <memory>
@@ -13,12 +14,24 @@ namespace
 	using namespace Content;
 
 
+	// One value the blueprint sets, as a way to reach it from an object of the class: the
+	// object itself, its root component ("Root.X") or a subobject by name, then a chain of
+	// properties (structures and object references on the way, the value last).
+	struct FValueCopy
+	{
+		enum class ETarget : uint8 { Object, Root, Subobject };
+		ETarget Target = ETarget::Object;
+		FName Subobject;
+		TArray<const FProperty*> Chain;
+	};
+
 	struct FComponentSpec
 	{
 		UClass* Class = nullptr;
 		FName Name;
 		FName AttachTo;
 		FJson Properties;
+		TArray<FValueCopy> Copies; // of Properties, read from the default object's component
 	};
 
 	// What a blueprint file adds to every object of its class.
@@ -27,7 +40,180 @@ namespace
 		FString File;
 		TArray<FComponentSpec> Components;
 		FJson Properties;
+		TArray<FValueCopy> Copies; // of Properties, read from the class default object
+		const UObject* Default = nullptr;
 	};
+
+	// The container of the copy's last property inside Object, or null when the way is broken
+	// (a subobject or reference missing).
+	void* ReachContainer(UObject* Object, const FValueCopy& Copy)
+	{
+		UObject* Target = Object;
+		if (Copy.Target == FValueCopy::ETarget::Root)
+		{
+			AActor* Actor = Cast<AActor>(Object);
+			Target = Actor ? Actor->GetRootComponent() : nullptr;
+		}
+		else if (Copy.Target == FValueCopy::ETarget::Subobject)
+		{
+			Target = StaticFindObjectFast(nullptr, Object, Copy.Subobject);
+		}
+		if (Target == nullptr)
+		{
+			return nullptr;
+		}
+		void* Container = Target;
+		for (int32 I = 0; I + 1 < Copy.Chain.Num(); ++I)
+		{
+			const FProperty* P = Copy.Chain[I];
+			void* Value = P->ContainerPtrToValuePtr(Container);
+			if (const FObjectPropertyBase* Reference = dynamic_cast<const FObjectPropertyBase*>(P))
+			{
+				Container = Reference->GetObjectValue(Value);
+			}
+			else
+			{
+				Container = Value;
+			}
+			if (Container == nullptr)
+			{
+				return nullptr;
+			}
+		}
+		return Container;
+	}
+
+	bool CopyValue(const FValueCopy& Copy, const UObject* From, UObject* To)
+	{
+		const void* Source = ReachContainer(const_cast<UObject*>(From), Copy);
+		void* Dest = ReachContainer(To, Copy);
+		if (Source == nullptr || Dest == nullptr)
+		{
+			return false;
+		}
+		const FProperty* Leaf = Copy.Chain.Last();
+		if (const FBoolProperty* Bool = dynamic_cast<const FBoolProperty*>(Leaf))
+		{
+			Bool->SetPropertyValue_InContainer(Dest, Bool->GetPropertyValue_InContainer(Source));
+		}
+		else
+		{
+			Leaf->CopyValue(Leaf->ContainerPtrToValuePtr(Dest), Leaf->ContainerPtrToValuePtr(Source));
+		}
+		return true;
+	}
+
+	// The copies that give an object what the "Properties" object gives it, found on Object (on
+	// which the values were imported): a structure written member by member copies just those
+	// members, as the import left the others alone.
+	void AddCopies(const FValueCopy& Base, const UStruct* Struct, const FJson& Value, TArray<FValueCopy>& Out);
+
+	void AddMemberCopies(const FValueCopy& Base, const FProperty* P, const FJson& Value, TArray<FValueCopy>& Out)
+	{
+		FValueCopy Copy = Base;
+		Copy.Chain.Add(P);
+		const FStructPropertyBase* StructProp = dynamic_cast<const FStructPropertyBase*>(P);
+		if (StructProp != nullptr && Value.is_object())
+		{
+			AddCopies(Copy, StructProp->GetStruct(), Value, Out);
+			return;
+		}
+		Out.Add(MoveTemp(Copy));
+	}
+
+	void AddCopies(const FValueCopy& Base, const UStruct* Struct, const FJson& Value, TArray<FValueCopy>& Out)
+	{
+		for (const auto& Item : Value.items())
+		{
+			const FString Key(Item.key());
+			if (IsCommentKey(Key))
+			{
+				continue;
+			}
+			if (const FProperty* P = Struct->FindPropertyByName(FName(*Key)))
+			{
+				AddMemberCopies(Base, P, Item.value(), Out);
+			}
+		}
+	}
+
+	// The copies for a "Properties" object already imported on Object without error.
+	bool CompileCopies(UObject* Object, const FJson& Properties, TArray<FValueCopy>& Out)
+	{
+		for (const auto& Item : Properties.items())
+		{
+			const FString Key(Item.key());
+			if (IsCommentKey(Key))
+			{
+				continue;
+			}
+			FValueCopy Copy;
+			UObject* Target = Object;
+			FString Path = Key;
+			UObject* Before = Target;
+			if (!ResolveRootPath(Target, Path))
+			{
+				return false;
+			}
+			if (Target != Before)
+			{
+				Copy.Target = FValueCopy::ETarget::Root;
+			}
+			TArray<FString> Parts;
+			Path.ParseIntoArray(Parts, TEXT("."), true);
+			const UStruct* Struct = Target->GetClass();
+			void* Container = Target;
+			for (int32 I = 0; I < Parts.Num(); ++I)
+			{
+				const bool bLast = I == Parts.Num() - 1;
+				const FProperty* P = Struct->FindPropertyByName(FName(*Parts[I]));
+				if (P == nullptr && I == 0 && !bLast && Copy.Target == FValueCopy::ETarget::Object)
+				{
+					UObject* Sub = StaticFindObjectFast(nullptr, Target, FName(*Parts[I]));
+					if (Sub == nullptr)
+					{
+						return false;
+					}
+					Copy.Target = FValueCopy::ETarget::Subobject;
+					Copy.Subobject = FName(*Parts[I]);
+					Struct = Sub->GetClass();
+					Container = Sub;
+					continue;
+				}
+				if (P == nullptr)
+				{
+					return false;
+				}
+				if (bLast)
+				{
+					AddMemberCopies(Copy, P, Item.value(), Out);
+					break;
+				}
+				Copy.Chain.Add(P);
+				void* Value = P->ContainerPtrToValuePtr(Container);
+				if (const FStructPropertyBase* StructProp = dynamic_cast<const FStructPropertyBase*>(P))
+				{
+					Struct = StructProp->GetStruct();
+					Container = Value;
+				}
+				else if (const FObjectPropertyBase* Reference = dynamic_cast<const FObjectPropertyBase*>(P))
+				{
+					UObject* Inner = Reference->GetObjectValue(Value);
+					if (Inner == nullptr)
+					{
+						return false;
+					}
+					Struct = Inner->GetClass();
+					Container = Inner;
+				}
+				else
+				{
+					return false;
+				}
+			}
+		}
+		return true;
+	}
 
 	bool ApplyBlueprint(UObject* Object, const FBlueprintSpec& Spec, FJsonImportError& OutError)
 	{
@@ -83,6 +269,67 @@ namespace
 		if (!Spec.Properties.is_null() && !ImportJsonProperties(Object, Spec.Properties, NoLevel, TEXT("Properties"), OutError))
 		{
 			return false;
+		}
+		RefreshTransforms(Object);
+		return true;
+	}
+
+	// What ApplyBlueprint does, from the default object instead of the file: the same
+	// components, made and attached in the same order, each given its template's values, then
+	// the object's own values.
+	bool InstanceBlueprint(UObject* Object, const FBlueprintSpec& Spec, FJsonImportError& OutError)
+	{
+		AActor* Actor = Cast<AActor>(Object);
+		for (int32 I = 0; I < Spec.Components.Num(); ++I)
+		{
+			const FComponentSpec& C = Spec.Components[I];
+			const FString Place = FString::Printf(TEXT("Components[%d]"), I);
+			if (StaticFindObjectFast(nullptr, Actor, C.Name) != nullptr)
+			{
+				return Fail(OutError, Place + TEXT(".Name"), FString::Printf(TEXT("%s has a component named %s already"), *Actor->GetClass()->GetName(), *C.Name.ToString()));
+			}
+			USceneComponent* Parent = Actor->GetRootComponent();
+			if (!C.AttachTo.IsNone())
+			{
+				Parent = Cast<USceneComponent>(StaticFindObjectFast(nullptr, Actor, C.AttachTo));
+				if (Parent == nullptr)
+				{
+					return Fail(OutError, Place + TEXT(".AttachTo"), FString::Printf(TEXT("%s has no scene component named %s"), *Actor->GetClass()->GetName(), *C.AttachTo.ToString()));
+				}
+			}
+			const EObjectFlags Flags = Object->HasAnyFlags(RF_ClassDefaultObject | RF_ArchetypeObject) ? RF_ArchetypeObject : RF_NoFlags;
+			UActorComponent* Component = NewObject<UActorComponent>(Actor, C.Class, C.Name, Flags);
+			if (Component == nullptr)
+			{
+				return Fail(OutError, Place, FString::Printf(TEXT("cannot make a %s"), *C.Class->GetName()));
+			}
+			Actor->AddOwnedComponent(Component);
+			if (USceneComponent* Scene = Cast<USceneComponent>(Component))
+			{
+				if (Parent != nullptr)
+				{
+					Scene->SetupAttachment(Parent);
+				}
+				else
+				{
+					Actor->SetRootComponent(Scene);
+				}
+			}
+			const UObject* Template = StaticFindObjectFast(nullptr, const_cast<UObject*>(Spec.Default), C.Name);
+			for (const FValueCopy& Copy : C.Copies)
+			{
+				if (Template == nullptr || !CopyValue(Copy, Template, Component))
+				{
+					return Fail(OutError, Place + TEXT(".Properties"), FString::Printf(TEXT("%s cannot take its template's values"), *C.Name.ToString()));
+				}
+			}
+		}
+		for (const FValueCopy& Copy : Spec.Copies)
+		{
+			if (!CopyValue(Copy, Spec.Default, Object))
+			{
+				return Fail(OutError, TEXT("Properties"), FString::Printf(TEXT("%s cannot take the default object's value of %s"), *Object->GetName(), *Copy.Chain.Last()->GetName()));
+			}
 		}
 		RefreshTransforms(Object);
 		return true;
@@ -238,9 +485,19 @@ namespace Content
 		{
 			return nullptr;
 		}
-		Blueprint::AddConstructionStep(Class, [Spec](UObject* Object) {
+		// The content is read once, here: new objects get their components and values copied
+		// from the default object, which holds them now. Content that cannot be copied that
+		// way is imported for each new object, as the default object's was.
+		bool bCopies = CompileCopies(Default, Spec->Properties.is_null() ? FJson::object() : Spec->Properties, Spec->Copies);
+		for (FComponentSpec& C : Spec->Components)
+		{
+			UObject* Template = StaticFindObjectFast(nullptr, Default, C.Name);
+			bCopies = bCopies && Template != nullptr && CompileCopies(Template, C.Properties.is_null() ? FJson::object() : C.Properties, C.Copies);
+		}
+		Spec->Default = Default;
+		Blueprint::AddConstructionStep(Class, [Spec, bCopies](UObject* Object) {
 			FJsonImportError Error;
-			if (!ApplyBlueprint(Object, *Spec, Error))
+			if (!(bCopies ? InstanceBlueprint(Object, *Spec, Error) : ApplyBlueprint(Object, *Spec, Error)))
 			{
 				VN_LOG(LogContent, Error, TEXT("%s: %s (making %s)"), *Spec->File, *Error.ToString(), *Object->GetName());
 			}

@@ -29,4 +29,9 @@ namespace Content
 	// Transforms and sizes set through reflection bypass the components' setters: let every scene
 	// component of the object recompute what follows from them (bounds, overlaps).
 	void RefreshTransforms(UObject* Object);
+
+	// "Root.X" on an actor reaches its root component (Object becomes it and Path loses
+	// "Root."), unless the actor has something of its own called Root. False for an actor
+	// without a root.
+	bool ResolveRootPath(UObject*& Object, FString& Path);
 }

@@ -319,7 +319,10 @@ namespace
 		}
 		return bFilled;
 	}
+}
 
+namespace Content
+{
 	// "Root.X" on an actor reaches its root component, unless the actor has something of its own
 	// called Root.
 	bool ResolveRootPath(UObject*& Object, FString& Path)
@@ -342,10 +345,7 @@ namespace
 		Path = Path.RightChop(5);
 		return true;
 	}
-}
 
-namespace Content
-{
 	bool ImportJsonValue(const FProperty* Property, void* Value, const FJson& Json, const FJsonImportContext& Context,
 		const FString& Place, FJsonImportError& OutError)
 	{

@@ -13,6 +13,8 @@ class UWorld;
 
 // A piece of an actor: made in the actor's constructor (or added later), it begins play with its
 // actor, ticks after it, and is destroyed with it.
+class FPrimitiveRegistry;
+
 UCLASS()
 class UActorComponent : public UObject
 {
@@ -81,4 +83,12 @@ private:
 	bool bHasBegunPlay = false;
 	bool bEndPlayDispatched = false;
 	bool bRegistered = true;
+
+protected:
+	// Where the world's queries keep this component while it is a primitive of an actor in a
+	// world. Kept here, not in the primitive, because a component joins its actor (and the
+	// world's queries) from this class's constructor, before the primitive's own members are set.
+	FPrimitiveRegistry* QueryRegistry = nullptr;
+	int32 QueryRegistryIndex = INDEX_NONE;
+	friend class FPrimitiveRegistry;
 };

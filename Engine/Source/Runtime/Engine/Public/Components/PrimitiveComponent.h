@@ -104,4 +104,10 @@ protected:
 	bool bSimulatePhysics = false;
 
 	TArray<FRecordedPhysicsCall> RecordedPhysicsCalls;
+
+	void MarkQueryBoundsDirty() override;
+
+public:
+	// Construction is done: the world's queries read the finished shape.
+	void PostInitProperties() override;
 };

@@ -101,10 +101,14 @@ public:
 	UPROPERTY()
 	FBoxSphereBounds Bounds;
 	virtual FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const;
-	void UpdateBounds() { Bounds = CalcBounds(GetComponentTransform()); }
+	void UpdateBounds();
 
 	// Called whenever the world transform of this component (or a parent) changes.
 	virtual void OnUpdateTransform() {}
+	// Brings the bounds and everything that follows the transform up to date after the relative
+	// transform was written directly (content, the console's "set"), for this component and
+	// what is attached to it.
+	void UpdateComponentToWorld() { TransformChanged(); }
 
 	void DestroyChildrenAttachments();
 
@@ -135,6 +139,36 @@ protected:
 
 	void TransformChanged();
 	FTransform GetParentTransform() const;
+	// The component's place changed in a way that may not pass through TransformChanged (a new
+	// parent before play): primitives tell the world's queries; this one and what is attached.
+	virtual void MarkQueryBoundsDirty() {}
+	void MarkAttachedQueryBoundsDirty();
 
 	friend class AActor;
+
+private:
+	// The relative and world transforms as last worked out, with what they were worked out
+	// from. Reading them again is a comparison: any change of the relative values (through a
+	// setter or written directly), of the parent, its socket or its transform, or of the
+	// absolute flags makes them be worked out anew.
+	struct FTransformCache
+	{
+		FTransform Relative;
+		FTransform World;
+		FTransform Parent;
+		FRotator WorldRotator;
+		FVector RelativeLocation;
+		FRotator RelativeRotation;
+		FVector RelativeScale;
+		const USceneComponent* ParentComponent = nullptr;
+		FName ParentSocket;
+		uint32 RelativeVersion = 0;
+		uint32 WorldRelativeVersion = 0;
+		uint8 AbsoluteFlags = 0;
+		bool bRelativeValid = false;
+		bool bWorldValid = false;
+		bool bWorldRotatorValid = false;
+	};
+	mutable FTransformCache TransformCache;
+	const FTransform& CachedRelativeTransform() const;
 };

@@ -7,6 +7,11 @@
 #include "GameFramework/Actor.h"
 #include "Engine/CollisionQueryParams.h"
 #include "Sound/RecordedSound.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
 #include "World.generated.h"
 
 class ULevel;
@@ -17,6 +22,7 @@ class APawn;
 class FTimerManager;
 class UGameInstance;
 class UPrimitiveComponent;
+class FPrimitiveRegistry;
 
 struct FActorSpawnParameters
 {
@@ -135,13 +141,20 @@ public:
 	template <typename T>
 	TArray<T*> GetActorsOfClass() const
 	{
+		TArray<AActor*> Found;
+		GetActorsOfClass(T::StaticClass(), Found);
 		TArray<T*> Out;
-		for (AActor* A : GetActors())
+		Out.Reserve(Found.Num());
+		for (AActor* A : Found)
 		{
-			if (A->IsA(T::StaticClass())) { Out.Add(static_cast<T*>(A)); }
+			Out.Add(static_cast<T*>(A));
 		}
 		return Out;
 	}
+	// The live actors of the class (or a child of it) in spawn order, and the first of them;
+	// found through the actors kept by class, not by walking every actor.
+	void GetActorsOfClass(const UClass* Class, TArray<AActor*>& OutActors) const;
+	AActor* FindActorOfClass(const UClass* Class) const;
 	AActor* FindActorByName(FName Name) const;
 
 	// The game framework.
@@ -175,6 +188,9 @@ public:
 	// Called by spawning; public for the content loader, which places a level's actors.
 	void RegisterActor(AActor* Actor);
 	void UnregisterActor(AActor* Actor);
+	// Called by actors when a primitive is made for them or taken from them.
+	void PrimitiveAdded(UPrimitiveComponent* Primitive);
+	void PrimitiveRemoved(UPrimitiveComponent* Primitive);
 
 	int32 GetFrameNumber() const { return FrameNumber; }
 
@@ -225,6 +241,10 @@ public:
 	// pair), the pair ends silently: no further events of it, to either side.
 	// The primitives that overlap this one as of the last update, in event order.
 	TArray<UPrimitiveComponent*> GetOverlappingComponents(const UPrimitiveComponent* Component) const;
+	// How many pairs overlapped at the last update.
+	int32 GetNumOverlapPairs() const { return OverlapPairs.Num(); }
+	// How many collision queries (traces, sweeps, overlap tests) this world has answered.
+	int64 GetNumQueries() const { return NumQueries; }
 
 	// Sounds played in this world, in the order they were played (UGameplayStatics::PlaySound*).
 	void RecordSound(const FRecordedSound& Sound) { RecordedSounds.Add(Sound); }
@@ -243,16 +263,31 @@ private:
 
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllers;
 	FTimerManager* TimerManager = nullptr;
-	struct FStepEntry
+	// The steps of one stage in the order added (so by id). Each step keeps its place in memory
+	// while it runs, whatever it adds or removes; removed steps are skipped and swept out once
+	// no run is under way. Steps added during a run wait for the next frame.
+	struct FStepList
 	{
-		int32 Id = 0;
-		FFrameStep Step;
+		struct FEntry
+		{
+			int32 Id = 0;
+			FFrameStep Step;
+			bool bRemoved = false;
+		};
+		std::vector<std::unique_ptr<FEntry>> Entries;
+		int32 NumRemoved = 0;
+		int32 RunDepth = 0;
+
+		void Add(int32 Id, FFrameStep Step);
+		void Remove(int32 Id);
+		void Clear();
+		void Run(float DeltaSeconds);
+		void Sweep();
 	};
-	TArray<FStepEntry> MovementSteps;
-	TArray<FStepEntry> CameraSteps;
-	TArray<FStepEntry> WidgetSteps;
+	FStepList MovementSteps;
+	FStepList CameraSteps;
+	FStepList WidgetSteps;
 	int32 NextStepId = 1;
-	static void RunSteps(TArray<FStepEntry>& Steps, float DeltaSeconds);
 	// The pairs of primitives that overlapped at the last overlap update.
 	struct FOverlapPair
 	{
@@ -262,6 +297,13 @@ private:
 	TArray<FOverlapPair> OverlapPairs;
 	void UpdateOverlaps();
 	AActor* SpawnActorInternal(UClass* Class, const FVector& Location, const FRotator& Rotation, const FVector& Scale, const FActorSpawnParameters& SpawnParameters);
+
+	mutable int64 NumQueries = 0;
+	// The level's actors by name and by class, each list in spawn order, kept as actors come and go.
+	std::unordered_map<int32, std::vector<AActor*>> ActorsByName;
+	std::unordered_map<const UClass*, std::vector<AActor*>> ActorsByClass;
+	// Every primitive of the world's actors, by place, for the queries and the overlap update.
+	FPrimitiveRegistry* Primitives = nullptr;
 
 	double TimeSeconds = 0.0;
 	double RealTimeSeconds = 0.0;
