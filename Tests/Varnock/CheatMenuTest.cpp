@@ -58,7 +58,7 @@ namespace
 			Character = Cast<AVarnockCharacter>(W.GetPawn());
 			ASSERT_NE(Character, nullptr);
 			FString Error;
-			UClass* MenuClass = Content::ResolveClass(TEXT("/Game/UI/WBP_CheatMenu"), Error);
+			UClass* MenuClass = Content::ResolveClass(TEXT("/Game/UI/WBP_TestCheatMenu"), Error);
 			ASSERT_NE(MenuClass, nullptr) << Error;
 			Menu = CreateWidget<UCheatMenu>(W.GetPlayerController(), MenuClass);
 			ASSERT_NE(Menu, nullptr);
@@ -178,4 +178,30 @@ namespace
 		EXPECT_TRUE(IsValid(Character));
 		EXPECT_TRUE(IDamageable::Execute_GetIsAlive(Character));
 	}
+}
+
+// The game's own cheat menu layout: four buttons, and a thousand for the player.
+TEST(CheatMenuContent, TheGamesLayoutGivesAThousand)
+{
+	{
+		FTestWorld W;
+		Content::SetContentDir(FString(VARNOCK_PROJECT_DIR) / TEXT("Content"));
+		W.StartPlay(AVarnockGameMode::StaticClass(), AVarnockCharacter::StaticClass());
+		FString Error;
+		UClass* MenuClass = Content::ResolveClass(TEXT("/Game/UI/WBP_CheatMenu"), Error);
+		ASSERT_NE(MenuClass, nullptr) << Error;
+		UCheatMenu* Menu = CreateWidget<UCheatMenu>(W.GetPlayerController(), MenuClass);
+		ASSERT_NE(Menu, nullptr);
+		Menu->AddToViewport(0);
+		for (const TCHAR* Name : { TEXT("AddMoney_Button"), TEXT("KillWave_Button"), TEXT("HealObjective_Button"), TEXT("DamageObjective_Button") })
+		{
+			EXPECT_NE(Menu->WidgetTree->FindWidget<UButton>(FName(Name)), nullptr) << Name;
+		}
+		AVarnockCharacter* Character = Cast<AVarnockCharacter>(W.GetPawn());
+		ASSERT_NE(Character, nullptr);
+		const int32 Before = Character->GetMoney();
+		EXPECT_TRUE(Menu->WidgetTree->FindWidget<UButton>(TEXT("AddMoney_Button"))->Click());
+		EXPECT_EQ(Character->GetMoney(), Before + 1000);
+	}
+	Content::SetContentDir(FString(VARNOCK_TEST_CONTENT_DIR));
 }

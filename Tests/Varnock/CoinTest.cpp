@@ -59,7 +59,9 @@ TEST_F(CoinTest, ThePlayerTouchingACoinGetsItsValueTruncatedHearsItAndTheCoinGoe
 		ACoin* Coin = SpawnCoin(World, Spot);
 		const TWeakObjectPtr<ACoin> Watched(Coin);
 		Coin->Value = Case.Value;
-		USoundCue* Sound = NewObject<USoundCue>();
+		// Kept by the test: only the coin refers to it, and the coin goes.
+		const TStrongObjectPtr<USoundCue> KeptSound(NewObject<USoundCue>());
+		USoundCue* Sound = KeptSound.Get();
 		FString Error;
 		ASSERT_TRUE(Blueprint::SetPropertyByText(Coin, TEXT("PickupSound"), Sound->GetPathName(), &Error)) << Error;
 		World.Tick();

@@ -50,7 +50,8 @@ namespace
 			return C;
 		}();
 		Heard().Reset();
-		return NewObject<UObject>(GetTransientPackage(), Class);
+		// Bindings hold their object weakly: a listener in a package of its own stays for the run.
+		return NewObject<UObject>(CreatePackage(TEXT("/Temp/GameModeListeners")), Class);
 	}
 
 	template <typename DelegateType>
@@ -70,6 +71,7 @@ namespace
 			return *Found;
 		}
 		USoundCue* New = NewObject<USoundCue>(GetTransientPackage(), USoundCue::StaticClass(), FName(Name));
+		New->AddToRoot(); // the cache keeps its cues for the whole run
 		Cues.Add(Name, New);
 		return New;
 	}

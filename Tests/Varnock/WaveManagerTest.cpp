@@ -71,12 +71,12 @@ namespace
 			}();
 			Events().Reset();
 			Current() = Manager;
-			UObject* Listener = NewObject<UObject>(GetTransientPackage(), ListenerClass);
+			Listener.Reset(NewObject<UObject>(GetTransientPackage(), ListenerClass));
 			FScriptDelegate Started;
-			Started.BindUFunction(Listener, FName(TEXT("WaveStarted")));
+			Started.BindUFunction(Listener.Get(), FName(TEXT("WaveStarted")));
 			Manager->OnWaveStarted.AddUnique(Started);
 			FScriptDelegate Ended;
-			Ended.BindUFunction(Listener, FName(TEXT("WaveEnded")));
+			Ended.BindUFunction(Listener.Get(), FName(TEXT("WaveEnded")));
 			Manager->OnWaveEnded.AddUnique(Ended);
 		}
 
@@ -119,6 +119,8 @@ namespace
 		}
 
 		FTestWorld W;
+		// Bindings hold their object weakly: the test keeps the listener.
+		TStrongObjectPtr<UObject> Listener;
 		UDataTable* Table = nullptr;
 		AWaveManager* Manager = nullptr;
 		TArray<ASpawner*> Spawner;

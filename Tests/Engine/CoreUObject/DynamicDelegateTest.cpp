@@ -127,7 +127,9 @@ TEST(DynamicDelegate, AHandlerThatDestroysItsOwnActorStopsItsLaterBindings)
 {
 	FTestWorld World;
 	World.StartPlay(nullptr, nullptr, false);
-	UTestObject* Source = NewObject<UTestObject>(World.Get());
+	// Nothing in the world refers to the source: the test keeps it.
+	const TStrongObjectPtr<UTestObject> Kept(NewObject<UTestObject>(World.Get()));
+	UTestObject* Source = Kept.Get();
 	ATestActor* Doomed = World.Spawn<ATestActor>();
 	ATestActor* Witness = World.Spawn<ATestActor>();
 	Source->OnInt.AddUniqueDynamic(Doomed, &ATestActor::DestroySelf);

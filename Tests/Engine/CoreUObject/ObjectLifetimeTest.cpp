@@ -52,7 +52,9 @@ TEST(ObjectLifetime, WeakPointersGoNoneAtDestroyAndTheCollectorClearsReflectedRe
 	World.StartPlay(nullptr, nullptr, false);
 	ATestActor* Target = World.Spawn<ATestActor>();
 	ATestActor* Holder = World.Spawn<ATestActor>();
-	UTestObject* Object = NewObject<UTestObject>(Holder);
+	// The test holds the object: nothing in the world refers to it.
+	const TStrongObjectPtr<UTestObject> Kept(NewObject<UTestObject>(Holder));
+	UTestObject* Object = Kept.Get();
 	Holder->Other = Target;
 	Object->Ref = Target;
 	Object->RawRef = Target;

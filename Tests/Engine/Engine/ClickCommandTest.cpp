@@ -143,9 +143,16 @@ namespace
 		}
 		EXPECT_TRUE(Heard().IsEmpty());
 
-		// A hidden page holder hides its pages' buttons.
+		// A hidden page holder hides its pages' buttons, from the console and from a direct click.
 		Panel->WidgetTree->FindWidget<UWidgetSwitcher>(TEXT("Pages"))->SetVisibility(ESlateVisibility::Hidden);
 		EXPECT_EQ(Click(TEXT("Back")).second, TEXT("Error: button 'Back' is not shown"));
+		UButton* FirstBack = Page(Panel, TEXT("First"))->WidgetTree->FindWidget<UButton>(TEXT("Back"));
+		UButton* SecondBack = Page(Panel, TEXT("Second"))->WidgetTree->FindWidget<UButton>(TEXT("Back"));
+		EXPECT_FALSE(FirstBack->Click());
+		Panel->WidgetTree->FindWidget<UWidgetSwitcher>(TEXT("Pages"))->SetVisibility(ESlateVisibility::Visible);
+		EXPECT_FALSE(SecondBack->Click()) << "not the active page";
+		EXPECT_TRUE(FirstBack->Click());
+		Heard().Empty();
 
 		// Two panels on screen: the name alone does not say which.
 		Other->SetVisibility(ESlateVisibility::Visible);

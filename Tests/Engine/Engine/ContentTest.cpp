@@ -1,3 +1,4 @@
+#include "Camera/CameraActor.h"
 #include "Content/ContentLoader.h"
 #include "Content/JsonPropertyImport.h"
 #include "Components/SceneComponent.h"
@@ -133,15 +134,19 @@ TEST_F(ContentTest, ProjectContentNamesADefaultMapThatLoads)
 	Content::SetContentDir(FString(VARNOCK_PROJECT_DIR) / TEXT("Content"));
 	const Content::FProjectConfig& Config = Content::GetProjectConfig();
 	ASSERT_TRUE(Config.bLoaded) << Config.Error;
-	EXPECT_EQ(Config.DefaultMap, TEXT("/Game/Maps/Default"));
+	// The game starts at its front door, the menu level, with its own game mode.
+	EXPECT_EQ(Config.DefaultMap, TEXT("/Game/Maps/MainMenu"));
 	EXPECT_NE(FindClassByName(Config.GameMode), nullptr) << Config.GameMode;
 
 	FString Package, File, Error;
 	ASSERT_TRUE(Content::ResolveMap(Config.DefaultMap, Package, File, Error)) << Error;
 	FTestWorld World(Package);
+	Content::SetContentDir(FString(VARNOCK_PROJECT_DIR) / TEXT("Content")); // the first world makes the engine, which picks the test content
 	UClass* GameMode = nullptr;
 	ASSERT_TRUE(Content::LoadLevel(World.Get(), File, GameMode, Error)) << Error;
-	EXPECT_EQ(World->GetActorsOfClass<APlayerStart>().Num(), 1);
+	ASSERT_NE(GameMode, nullptr);
+	EXPECT_TRUE(GameMode->IsChildOf(FindClassByName(TEXT("MenuGameMode")))) << GameMode->GetName();
+	EXPECT_EQ(World->GetActorsOfClass<ACameraActor>().Num(), 5);
 
 	Content::SetContentDir(TEXT("/nonexistent/varnock/content"));
 	EXPECT_FALSE(Content::GetProjectConfig().bLoaded);

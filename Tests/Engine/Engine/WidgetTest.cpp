@@ -13,6 +13,7 @@
 #include "Content/ContentLoader.h"
 #include "Materials/MaterialInstanceDynamic.h"
 #include "UObject/BlueprintClass.h"
+#include "UObject/GarbageCollection.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -260,8 +261,86 @@ namespace
 		FWidgetViewport::DumpWorld(Fresh.Get(), Out);
 		EXPECT_TRUE(Out.Joined().Contains(TEXT("TextBlock Caption [SelfHitTestInvisible] \"Page\""))) << *Out.Joined();
 
+		EXPECT_EQ(Shown->GetOuter(), Component) << "the component owns its widget";
+		const TWeakObjectPtr<UUserWidget> Watched(Shown);
+		const TWeakObjectPtr<UWidget> Caption(Shown->GetRootWidget());
 		Holder->Destroy();
 		EXPECT_FALSE(Shown->IsConstructed()) << "the widget goes with its component";
+		Fresh.Tick();
+		EXPECT_EQ(Watched.Get(true), nullptr) << "freed with the component";
+		EXPECT_EQ(Caption.Get(true), nullptr);
+	}
+
+	TEST(WidgetComponent, AReplacedWidgetIsFreedOnceNothingHoldsIt)
+	{
+		FTestWorld Fresh;
+		AActor* Holder = Fresh.Place<AActor>();
+		UWidgetComponent* Component = NewObject<UWidgetComponent>(Holder);
+		Component->SetWidgetClass(WidgetClass(TEXT("/Game/UI/WBP_Page")));
+		Fresh.StartPlay();
+		const TWeakObjectPtr<UUserWidget> First(Component->GetWidget());
+		ASSERT_TRUE(First.IsValid());
+		UUserWidget* Second = CreateWidget<UUserWidget>(Fresh.GetPlayerController(), WidgetClass(TEXT("/Game/UI/WBP_Page")));
+		Component->SetWidget(Second);
+		CollectGarbage();
+		EXPECT_EQ(First.Get(true), nullptr);
+		ASSERT_TRUE(IsValid(Second)) << "the component holds the widget it shows";
+		EXPECT_TRUE(Second->IsConstructed());
+	}
+
+	// Widgets that content builds and drops every frame (key hints, closed menus) must not pile up:
+	// the schedule frees them while nothing dies, and nothing is left once they are gone.
+	TEST(WidgetLifetime, AWidgetMadeAndDroppedEveryFrameLeavesNothingBehind)
+	{
+		FTestWorld Fresh;
+		Fresh.StartPlay();
+		APlayerController* Player = Fresh.GetPlayerController();
+		UClass* Class = WidgetClass(TEXT("/Game/UI/WBP_Panel"));
+		const float Interval = GEngine->TimeBetweenGarbageCollections;
+		GEngine->TimeBetweenGarbageCollections = 1.0f;
+
+		// One made and dropped first, so that what the class makes once (its defaults) is there.
+		CreateWidget<UUserWidget>(Player, Class)->AddToViewport();
+		const int32 PerWidget = [&] {
+			const int32 Before = GetNumLiveObjects();
+			CreateWidget<UUserWidget>(Player, Class);
+			return GetNumLiveObjects() - Before;
+		}();
+		ASSERT_GT(PerWidget, 1);
+		for (UUserWidget* Shown : FWidgetViewport::GetWidgets(Fresh.Get()))
+		{
+			Shown->RemoveFromParent();
+		}
+		CollectGarbage();
+		const int32 Baseline = GetNumLiveObjects();
+
+		// Each frame the widget shown last frame leaves the viewport and a new one comes.
+		TWeakObjectPtr<UUserWidget> Shown;
+		const int32 StepId = Fresh->AddWidgetStep([&](float) {
+			if (UUserWidget* Last = Shown.Get())
+			{
+				Last->RemoveFromParent();
+			}
+			UUserWidget* Made = CreateWidget<UUserWidget>(Player, Class);
+			Made->AddToViewport();
+			Shown = Made;
+			return true;
+		});
+		int32 Most = 0;
+		for (int32 Frame = 0; Frame < 1000; ++Frame)
+		{
+			Fresh.Tick();
+			ASSERT_TRUE(Shown.IsValid()) << "the widget on screen stays, frame " << Frame;
+			Most = FMath::Max(Most, GetNumLiveObjects());
+		}
+		Fresh->RemoveWidgetStep(StepId);
+		// At most a second of frames' widgets waits for the schedule at any time.
+		EXPECT_LE(Most, Baseline + (62 + 1) * PerWidget);
+
+		Shown->RemoveFromParent();
+		CollectGarbage();
+		EXPECT_EQ(GetNumLiveObjects(), Baseline);
+		GEngine->TimeBetweenGarbageCollections = Interval;
 	}
 
 	TEST(WidgetContent, BadLayoutsFailTheLoadNamingThePlace)

@@ -2,6 +2,7 @@
 #include "Components/SceneComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
+#include "UObject/PropertyTypes.h"
 
 ATestActor::ATestActor()
 {
@@ -88,4 +89,10 @@ void ATestCommandActor::Tick(float DeltaSeconds)
 		Answer = Player->ConsoleCommand(Command, false);
 		bWorldStoodAfterCommand = IsValid(World) && !World->HasEnded() && IsValid(this);
 	}
+}
+
+void UTestHolder::AddReferencedObjects(FReferenceCollector& Collector)
+{
+	UObject::AddReferencedObjects(Collector);
+	Collector.AddReferencedObject(Reported);
 }

@@ -119,6 +119,35 @@ public:
 	int32 SimpleCalls = 0;
 };
 
+// Holds objects in each way the collector follows (and, through Weak, one it does not).
+UCLASS()
+class UTestHolder : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY()
+	TObjectPtr<UObject> Ref;
+	UPROPERTY()
+	UObject* RawRef = nullptr;
+	UPROPERTY()
+	TArray<UObject*> Refs;
+	UPROPERTY()
+	TSet<UObject*> Set;
+	UPROPERTY()
+	TMap<FName, TObjectPtr<UObject>> Map;
+	UPROPERTY()
+	FTestPoint Point;
+	UPROPERTY()
+	TArray<FTestPoint> Points;
+	UPROPERTY()
+	TWeakObjectPtr<UObject> Weak;
+
+	// Not reflected: the holder reports it to the collector.
+	UObject* Reported = nullptr;
+	void AddReferencedObjects(FReferenceCollector& Collector) override;
+};
+
 // An actor that can react to a broadcast by destroying itself.
 UCLASS()
 class ATestActor : public AActor, public ITestValued

@@ -10,6 +10,7 @@
 #include "Modules/ModuleManager.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
+#include "UObject/PropertyTypes.h"
 
 #include <cmath>
 
@@ -49,6 +50,13 @@ void UEngine::Shutdown()
 	Engine->RemoveFromRoot();
 	Engine->MarkAsGarbage();
 	CollectGarbage();
+}
+
+void UEngine::AddReferencedObjects(FReferenceCollector& Collector)
+{
+	UObject::AddReferencedObjects(Collector);
+	UWorld* World = CurrentWorld.Get();
+	Collector.AddReferencedObject(World);
 }
 
 UGameUserSettings* UEngine::GetGameUserSettings()

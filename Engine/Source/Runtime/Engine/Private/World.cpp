@@ -1,5 +1,6 @@
 #include "Engine/World.h"
 #include "Engine/Level.h"
+#include "Engine/Engine.h"
 #include "Collision/PrimitiveRegistry.h"
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/PlayerController.h"
@@ -457,10 +458,12 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 		WidgetSteps.Run(DeltaSeconds);
 	}
 
-	// 7. What died this frame is freed.
-	if (HasPendingGarbage())
+	// 7. What died this frame is freed, and on a schedule of game time whatever nothing reaches.
+	const double Interval = GEngine != nullptr ? double(GEngine->TimeBetweenGarbageCollections) : 60.0;
+	if (HasPendingGarbage() || TimeSeconds - LastGarbageCollectionTime >= Interval)
 	{
 		CollectGarbage();
+		LastGarbageCollectionTime = TimeSeconds;
 	}
 }
 

@@ -25,9 +25,9 @@ void UWidgetComponent::InitWidget()
 	{
 		return;
 	}
+	// The component owns its widget: the widget lives inside it and goes with it.
 	APlayerController* Player = UGameplayStatics::GetPlayerController(this, 0);
-	UUserWidget* Made = Player ? CreateWidget<UUserWidget>(Player, WidgetClass) : CreateWidget<UUserWidget>(World, WidgetClass);
-	SetWidget(Made);
+	SetWidget(UUserWidget::CreateWidgetInstance(this, WidgetClass, NAME_None, Player));
 }
 
 UUserWidget* UWidgetComponent::GetWidget() const

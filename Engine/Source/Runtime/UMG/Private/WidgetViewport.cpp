@@ -5,6 +5,8 @@
 #include "Console/EngineConsole.h"
 #include "Engine/Engine.h"
 #include "Engine/World.h"
+#include "UObject/GarbageCollection.h"
+#include "UObject/PropertyTypes.h"
 
 namespace
 {
@@ -27,6 +29,21 @@ namespace
 		static TArray<TWeakObjectPtr<UWorld>> List;
 		return List;
 	}
+
+	// The viewport's widgets are roots: a widget on screen stays while it is there, whoever else
+	// drops it.
+	struct FViewportReferences : FGCObject
+	{
+		void AddReferencedObjects(FReferenceCollector& Collector) override
+		{
+			for (FViewportEntry& E : Entries())
+			{
+				UUserWidget* Widget = E.World.IsValid() ? E.Widget.Get() : nullptr;
+				Collector.AddReferencedObject(Widget);
+			}
+		}
+	};
+	FViewportReferences GViewportReferences;
 
 	void Compact()
 	{

@@ -9,11 +9,13 @@ class UPackage;
 class UWorld;
 class FObjectInitializer;
 class FOutputDevice;
+struct FReferenceCollector;
 
 // Every engine and game object. Objects are created with NewObject (or as default subobjects
 // inside a constructor), are found by name inside their outer, and are freed only by the
-// garbage collector: an object marked as garbage reads as invalid at once, keeps its memory
-// until the end of the frame, and every reflected reference to it is cleared before it goes.
+// garbage collector (UObject/GarbageCollection.h): when nothing reaches them any more, or when
+// marked as garbage. A garbage object reads as invalid at once, keeps its memory until the next
+// collection, and every reference to it that the collector sees is cleared before it goes.
 class UObject
 {
 public:
@@ -72,6 +74,9 @@ public:
 	virtual void PostLoad() {}
 	// Called by the collector just before the object's memory goes.
 	virtual void BeginDestroy() {}
+	// Reports the objects this one keeps outside its reflected properties, so that the collector
+	// keeps them (and clears the report's references to objects it frees). Call the base.
+	virtual void AddReferencedObjects(FReferenceCollector& /*Collector*/) {}
 
 	// Reflection.
 	UFunction* FindFunction(FName InName) const;

@@ -24,13 +24,32 @@ enum class EPropertyKind : uint8
 	Delegate, MulticastDelegate,
 };
 
-// Visits the object references held in reflected values; the collector uses it to clear
-// references to objects that are about to be freed.
+// Visits the object references held in reflected values and the ones engine code reports for
+// what it holds outside reflection (UObject::AddReferencedObjects, FGCObject). The collector
+// passes one to find what is reachable, then another that clears references to what it frees.
 struct FReferenceCollector
 {
 	virtual ~FReferenceCollector() = default;
 	// Set Ref to null to clear the reference.
 	virtual void HandleReference(UObject*& Ref) = 0;
+
+	// A holder reports its references through these; a cleared reference reads null afterwards.
+	template <typename T>
+	void AddReferencedObject(T*& Ref)
+	{
+		UObject* Object = const_cast<UObject*>(static_cast<const UObject*>(Ref));
+		HandleReference(Object);
+		if (Object == nullptr) { Ref = nullptr; }
+	}
+	template <typename T>
+	void AddReferencedObject(TObjectPtr<T>& Ref) { AddReferencedObject(Ref.GetRefForCollector()); }
+	// Cleared elements are taken out of the array.
+	template <typename T>
+	void AddReferencedObjects(TArray<T*>& Refs)
+	{
+		for (T*& Ref : Refs) { AddReferencedObject(Ref); }
+		Refs.RemoveAll([](T* Ref) { return Ref == nullptr; });
+	}
 };
 
 class FProperty

@@ -39,6 +39,15 @@ public:
 	UPROPERTY(EditAnywhere)
 	float FixedDeltaTime = 1.0f / 60.0f;
 
+	// Besides the end of every frame that made garbage, the world collects garbage once this much
+	// game time has passed since its last collection (what is dropped without anything dying, such
+	// as widgets rebuilt every frame, goes then), and at every level change.
+	UPROPERTY(EditAnywhere)
+	float TimeBetweenGarbageCollections = 60.0f;
+
+	// The engine keeps its current world.
+	void AddReferencedObjects(FReferenceCollector& Collector) override;
+
 	UWorld* GetCurrentWorld() const { return CurrentWorld.Get(); }
 	UWorld* GetWorld() const override { return GetCurrentWorld(); }
 	UGameInstance* GetGameInstance() const { return GameInstance; }

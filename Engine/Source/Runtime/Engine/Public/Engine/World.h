@@ -41,7 +41,7 @@ struct FActorSpawnParameters
 // One game world: its actors, its time, its timers and the game framework that runs it. A frame
 // (Tick) runs, in order: player input, actor and component ticks in spawn order, the movement
 // and overlap step, timers and life spans, camera managers, then garbage collection when
-// anything died. Game time stops while the game is paused.
+// anything died (or the engine's schedule says so). Game time stops while the game is paused.
 UCLASS()
 class UWorld : public UObject
 {
@@ -306,6 +306,7 @@ private:
 	FPrimitiveRegistry* Primitives = nullptr;
 
 	double TimeSeconds = 0.0;
+	double LastGarbageCollectionTime = 0.0;
 	double RealTimeSeconds = 0.0;
 	double UnpausedTimeSeconds = 0.0;
 	float DeltaTimeSeconds = 0.0f;

@@ -156,6 +156,7 @@ public:
 protected:
 	void OnPossess(APawn* InPawn) override;
 
+	UPROPERTY()
 	ULocalPlayer* Player = nullptr;
 	FInputModeDataBase* InputMode = nullptr;
 	FString InputModeName;

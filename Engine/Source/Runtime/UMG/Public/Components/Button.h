@@ -31,7 +31,8 @@ public:
 	UPROPERTY(EditAnywhere)
 	FLinearColor BackgroundColor = FLinearColor(1.0f, 1.0f, 1.0f, 1.0f);
 
-	// A click by the player: pressed, released, clicked. A disabled or undrawn button takes none.
+	// A click by the player: pressed, released, clicked. A disabled button takes none, nor one
+	// that is not drawn: hidden or collapsed itself, or under a hidden panel or an inactive page.
 	// False when the click was not taken.
 	bool Click();
 	// The pointer moving onto or off the button.

@@ -14,7 +14,9 @@ enum class EWidgetSpace : uint8
 
 // A widget shown in the world (or over the view, at the component's place): the component makes
 // its widget of WidgetClass for player 0 when it begins play (or when its actor asks for it
-// while beginning play), constructs it, and ticks it with the component. It is a primitive, as
+// while beginning play), constructs it, and ticks it with the component. The widget it makes
+// lives inside the component and is freed with it; a widget replaced by SetWidget is destructed
+// and freed once nothing else holds it. It is a primitive, as
 // on the platform, so it carries collision settings; it has no collision shape of its own.
 UCLASS()
 class UWidgetComponent : public UMeshComponent
