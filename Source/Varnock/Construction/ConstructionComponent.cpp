@@ -7,6 +7,7 @@
 #include "Gameplay/MeleeWeapon.h"
 #include "Animation/AnimInstance.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "EnhancedInputComponent.h"
 #include "EnhancedInputSubsystems.h"
 #include "Engine/Engine.h"
 #include "Engine/LocalPlayer.h"
@@ -114,6 +115,26 @@ void UConstructionComponent::BeginPlay()
 	{
 		CameraComponent = Owner->FindComponentByClass<UCameraComponent>();
 	}
+	// The inputs live on player 0's controller, whoever owns this component.
+	if (APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0))
+	{
+		SetupInputComponent(Controller->InputComponent);
+	}
+}
+
+void UConstructionComponent::SetupInputComponent(UInputComponent* PlayerInputComponent)
+{
+	UEnhancedInputComponent* Input = Cast<UEnhancedInputComponent>(PlayerInputComponent);
+	if (Input == nullptr)
+	{
+		return;
+	}
+	// Bound once, construction mode on or off: the mapping contexts decide which keys reach them.
+	Input->BindAction(ActivateConstructionModeAction, ETriggerEvent::Triggered, this, &UConstructionComponent::ActivateConstructionMode);
+	Input->BindAction(PlaceTrapAction, ETriggerEvent::Triggered, this, &UConstructionComponent::ConstructAction);
+	Input->BindAction(CycleTrapAction, ETriggerEvent::Triggered, this, &UConstructionComponent::CycleTrap);
+	Input->BindAction(RotateTrapAction, ETriggerEvent::Triggered, this, &UConstructionComponent::RotateTrap);
+	Input->BindAction(ChangeModeAction, ETriggerEvent::Triggered, this, &UConstructionComponent::ChangeMode);
 }
 
 void UConstructionComponent::ActivateConstructionMode()
@@ -197,9 +218,9 @@ void UConstructionComponent::ChangeMode()
 	}
 }
 
-void UConstructionComponent::CycleTrap(float Value)
+void UConstructionComponent::CycleTrap(const FInputActionValue& Value)
 {
-	const bool bBack = Value > 0.0f;
+	const bool bBack = Value.Get<float>() > 0.0f;
 	// One step round the list, in 64 bits, written so that no index can overflow: past the end is
 	// the first trap, before the start the last.
 	const int64 Num = EquippedTrapList.Num();

@@ -7,6 +7,7 @@
 #include "NiagaraSystem.h"
 #include "InputMappingContext.h"
 #include "InputAction.h"
+#include "InputActionValue.h"
 #include "Delegates/Delegate.h"
 #include "Templates/SubclassOf.h"
 #include "Construction/Base_Trap.h"
@@ -15,6 +16,7 @@
 
 class AVarnockCharacter;
 class UEnhancedInputLocalPlayerSubsystem;
+class UInputComponent;
 
 
 // The construction tool the place input uses; the construction menus show the page of this value.
@@ -124,9 +126,12 @@ public:
 	// One step of the tools' cycle: construction, upgrade, demolition, construction.
 	void ChangeMode();
 
+	// Binds the five inputs on an enhanced input component; nothing on another kind or none.
+	void SetupInputComponent(UInputComponent* PlayerInputComponent);
+
 	// Steps the selection back (a positive value) or forward, round the list, dropping the preview
 	// so that the next one is of the new trap.
-	void CycleTrap(float Value);
+	void CycleTrap(const FInputActionValue& Value);
 
 	// Turns the preview a quarter turn further.
 	void RotateTrap();

@@ -179,3 +179,44 @@ TEST(TextTest, IdentityAndEquality)
 }
 
 #undef LOCTEXT_NAMESPACE
+
+TEST(NameTest, ANumberedNameSharesItsEntryAndPrintsAsGiven)
+{
+	struct FCase
+	{
+		const char* Text;
+		bool bNumbered;
+	};
+	const FCase Cases[] = {
+		{"NameTest_Crate_12", true},
+		{"NameTest_Crate_0", true},
+		{"NameTest_Crate_07", false},    // a leading zero stays in the text
+		{"NameTest_Crate_", false},
+		{"NameTest_Crate_1234567890", false}, // too long to be a number here
+		{"NameTest_Crate_12a", false},
+		{"_12", false},
+	};
+	const FName Base("NameTest_Crate");
+	for (const FCase& Case : Cases)
+	{
+		const FName Name(Case.Text);
+		EXPECT_STREQ(*Name.ToString(), Case.Text);
+		EXPECT_EQ(Name, FName(Case.Text)) << Case.Text;
+		EXPECT_TRUE(Name == Case.Text) << Case.Text;
+		EXPECT_EQ(Name.GetComparisonIndex() == Base.GetComparisonIndex(), Case.bNumbered) << Case.Text;
+		EXPECT_NE(Name, Base) << Case.Text;
+	}
+	EXPECT_EQ(FName("NameTest_Crate_12"), FName("NAMETEST_crate_12"));
+	EXPECT_NE(FName("NameTest_Crate_12"), FName("NameTest_Crate_13"));
+	EXPECT_NE(GetTypeHash(FName("NameTest_Crate_12")), GetTypeHash(FName("NameTest_Crate_13")));
+	EXPECT_FALSE(FName("NameTest_Crate_12") == "NameTest_Crate_13");
+	EXPECT_TRUE(FName("NameTest_Crate_10").LexicalLess(FName("NameTest_Crate_9"))) << "ordered as text";
+	EXPECT_FALSE(FName("None_0").IsNone());
+
+	TMap<FName, int32> ByName;
+	ByName.Add(FName("NameTest_Crate_1"), 1);
+	ByName.Add(FName("NameTest_Crate_2"), 2);
+	ByName.Add(FName("NAMETEST_CRATE_1"), 3);
+	EXPECT_EQ(ByName.Num(), 2);
+	EXPECT_EQ(ByName.FindRef(FName("NameTest_Crate_1")), 3);
+}

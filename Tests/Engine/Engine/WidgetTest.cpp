@@ -294,6 +294,8 @@ namespace
 	{
 		FTestWorld Fresh;
 		Fresh.StartPlay();
+		// One frame first, so that what the first frame makes once (the player's input) is there.
+		Fresh.Tick();
 		APlayerController* Player = Fresh.GetPlayerController();
 		UClass* Class = WidgetClass(TEXT("/Game/UI/WBP_Panel"));
 		const float Interval = GEngine->TimeBetweenGarbageCollections;

@@ -7,6 +7,9 @@
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Gameplay/MeleeWeapon.h"
+#include "GameFramework/PlayerInput.h"
+#include "InputAction.h"
+#include "InputMappingContext.h"
 #include "NiagaraFunctionLibrary.h"
 #include "NiagaraSystem.h"
 
@@ -314,7 +317,9 @@ TEST_F(BuildTest, TheBladeHidesWhileTheBuildAnimationPlaysEndedOrInterrupted)
 
 TEST_F(BuildTest, WithoutABuildAnimationTheBladeStaysAsItIs)
 {
-	for (UAnimMontage* None : {static_cast<UAnimMontage*>(nullptr), NewObject<UAnimMontage>(Player)})
+	// The test keeps the empty montage: until it is set, nothing else refers to it.
+	const TStrongObjectPtr<UAnimMontage> Empty(NewObject<UAnimMontage>(Player));
+	for (UAnimMontage* None : {static_cast<UAnimMontage*>(nullptr), Empty.Get()})
 	{
 		Component->TrapPlacementMontage = None;
 		const double X = Traps().Num() * 300.0 + 300.0;
@@ -336,4 +341,43 @@ TEST_F(BuildTest, TwoPlaceInputsOnOneSlotBeforeThePreviewLooksAgainBuildOneTurre
 	ASSERT_EQ(Traps().Num(), 1);
 	EXPECT_EQ(Slot->PlacedTrap, Traps()[0]);
 	EXPECT_EQ(Player->GetMoney(), 750);
+}
+
+TEST_F(BuildTest, TwoClicksInOneFrameBuildOneTurretOnASlotAndRefundOneDemolition)
+{
+	// The game's own place input, bound as play binds it.
+	const auto Load = [](const TCHAR* Path, const TCHAR* Name) {
+		FString Error;
+		UObject* Asset = Content::LoadAsset(FString(Path), FString(Name), Error);
+		EXPECT_NE(Asset, nullptr) << *Error;
+		return Asset;
+	};
+	Component->ConstructionMappingContext = Cast<UInputMappingContext>(Load(TEXT("/Game/Construction/Input/IMC_Construction"), TEXT("IMC_Construction")));
+	Component->PlaceTrapAction = Cast<UInputAction>(Load(TEXT("/Game/Construction/Input/IA_PlaceTrap"), TEXT("IA_PlaceTrap")));
+	APlayerController* Controller = World.GetPlayerController();
+	Component->SetupInputComponent(Controller->InputComponent);
+	const auto ClickTwice = [this, Controller] {
+		const FKey Click(TEXT("LeftMouseButton"));
+		for (int32 Times = 0; Times < 2; ++Times)
+		{
+			Controller->InputKey(FInputKeyParams(Click, IE_Pressed));
+			Controller->InputKey(FInputKeyParams(Click, IE_Released));
+		}
+		World.Tick();
+	};
+
+	ATurretSlot* Slot = World.Spawn<ATurretSlot>(LoadClass(TurretSlotClass), FVector(600.0, 0.0, 25.0));
+	ASSERT_NE(ReadyToBuild(CannonTurret, FVector(600.0, 0.0, 50.0)), nullptr);
+	ASSERT_TRUE(Preview()->bCanBePlaced);
+	ClickTwice();
+	ASSERT_EQ(Traps().Num(), 1);
+	EXPECT_EQ(Slot->PlacedTrap, Traps()[0]);
+	EXPECT_EQ(Player->GetMoney(), 750);
+
+	UseTool(EConstructionMode::Demolition);
+	Hover(FVector(600.0, 0.0, 50.0));
+	ClickTwice();
+	EXPECT_TRUE(Traps().IsEmpty());
+	EXPECT_EQ(Slot->PlacedTrap, nullptr);
+	EXPECT_EQ(Player->GetMoney(), 875);
 }

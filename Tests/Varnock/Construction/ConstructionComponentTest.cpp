@@ -209,7 +209,7 @@ TEST_F(ConstructionComponentTest, CyclingStepsRoundTheListAndTellsTheDirection)
 	{
 		Component->CurrentTrapIndex = Case.From;
 		Directions.Reset();
-		Component->CycleTrap(Case.Value);
+		Component->CycleTrap(FInputActionValue(Case.Value));
 		EXPECT_EQ(Component->CurrentTrapIndex, Case.To) << "from " << Case.From << " by " << Case.Value;
 		EXPECT_EQ(Directions, TArray<int8>({Case.Direction})) << "from " << Case.From << " by " << Case.Value;
 	}
@@ -217,16 +217,16 @@ TEST_F(ConstructionComponentTest, CyclingStepsRoundTheListAndTellsTheDirection)
 	// An empty list: back to -1, forward to 0.
 	Component->EquippedTrapList.Empty();
 	Component->CurrentTrapIndex = 0;
-	Component->CycleTrap(1.0f);
+	Component->CycleTrap(FInputActionValue(1.0f));
 	EXPECT_EQ(Component->CurrentTrapIndex, -1);
-	Component->CycleTrap(-1.0f);
+	Component->CycleTrap(FInputActionValue(-1.0f));
 	EXPECT_EQ(Component->CurrentTrapIndex, 0);
 }
 
 TEST_F(ConstructionComponentTest, CyclingDropsThePreviewForTheNextTrapsOne)
 {
 	const TWeakObjectPtr<AConstruction_Visual> Preview(GivePreview(ETrapType::GroundTrap));
-	Component->CycleTrap(-1.0f);
+	Component->CycleTrap(FInputActionValue(-1.0f));
 	EXPECT_FALSE(Preview.IsValid());
 	EXPECT_EQ(PreviewSlot(), nullptr);
 }

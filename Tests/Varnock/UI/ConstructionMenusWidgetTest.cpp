@@ -116,7 +116,7 @@ namespace
 		EXPECT_EQ(Page(), 0);
 
 		// Upgrade, demolition, construction: the pages in the modes' values.
-		Component->CycleTrap(-1.0f);
+		Component->CycleTrap(FInputActionValue(-1.0f));
 		World.Tick(2);
 		for (int32 Expected : {2, 1, 0})
 		{
@@ -130,7 +130,7 @@ namespace
 
 		// Off from the upgrade tool: hidden, and the next switch-on is on the build page with the
 		// first trap selected, whatever was selected before.
-		Component->CycleTrap(-1.0f);
+		Component->CycleTrap(FInputActionValue(-1.0f));
 		Component->ChangeMode();
 		EXPECT_EQ(Page(), 2);
 		Component->ActivateConstructionMode();
@@ -186,7 +186,7 @@ namespace
 			}
 			// No items: cycling only pops an arrow.
 			Component->ActivateConstructionMode();
-			Component->CycleTrap(1.0f);
+			Component->CycleTrap(FInputActionValue(1.0f));
 			World.Tick();
 			Component->DeactivateConstructionMode();
 			Menus->RemoveFromParent();
@@ -241,7 +241,7 @@ namespace
 
 		// Back from the first item: the last item is selected and the carousel comes from one step
 		// beyond it, not from the other end.
-		Component->CycleTrap(1.0f);
+		Component->CycleTrap(FInputActionValue(1.0f));
 		EXPECT_EQ(Component->CurrentTrapIndex, 2);
 		World.Tick();
 		EXPECT_EQ(SelectedItem(), 5);
@@ -256,7 +256,7 @@ namespace
 		EXPECT_NEAR(-OffsetOf(5) / 300.0f, std::pow(1.0f - Frame, 6.0f), 1e-4);
 
 		// Forward from the last item: the first, coming from one step before it.
-		Component->CycleTrap(-1.0f);
+		Component->CycleTrap(FInputActionValue(-1.0f));
 		EXPECT_EQ(Component->CurrentTrapIndex, 0);
 		World.Tick();
 		EXPECT_EQ(SelectedItem(), 0);
@@ -269,8 +269,8 @@ namespace
 	{
 		ShowMenus({X});
 		Component->ActivateConstructionMode();
-		Component->CycleTrap(-1.0f);
-		Component->CycleTrap(-1.0f);
+		Component->CycleTrap(FInputActionValue(-1.0f));
+		Component->CycleTrap(FInputActionValue(-1.0f));
 		World.Tick();
 		EXPECT_EQ(Component->CurrentTrapIndex, 0);
 		EXPECT_EQ(SelectedItem(), 2);

@@ -173,7 +173,7 @@ void UWorld::RegisterActor(AActor* Actor)
 	{
 		PersistentLevel->Actors.Add(Actor);
 		Primitives->AddActor(Actor);
-		ActorsByName[Actor->GetFName().GetComparisonIndex()].push_back(Actor);
+		ActorsByName[Actor->GetFName()].push_back(Actor);
 		ActorsByClass[Actor->GetClass()].push_back(Actor);
 	}
 	if (APlayerController* PC = Cast<APlayerController>(Actor))
@@ -213,7 +213,7 @@ void UWorld::UnregisterActor(AActor* Actor)
 				}
 			}
 		};
-		Drop(ActorsByName, Actor->GetFName().GetComparisonIndex());
+		Drop(ActorsByName, Actor->GetFName());
 		Drop(ActorsByClass, Actor->GetClass());
 	}
 	if (AController* C = Cast<AController>(Actor))
@@ -493,7 +493,7 @@ namespace
 
 AActor* UWorld::FindActorByName(FName Name) const
 {
-	const auto Found = ActorsByName.find(Name.GetComparisonIndex());
+	const auto Found = ActorsByName.find(Name);
 	if (Found != ActorsByName.end())
 	{
 		for (AActor* A : Found->second)

@@ -4,11 +4,13 @@
 // own trees included; "A.B.Name" asks that the button sit inside a widget named B, itself inside
 // one named A (not necessarily directly). Of the buttons matched, only the one that is drawn
 // (visible all the way up, on the active page of every switcher above it) is clicked, as a
-// player can only press what they see; a disabled one takes no click.
+// player can only press what they see; a disabled one takes no click. A key selector is clicked
+// as a button is: it then waits for the player's next key.
 
 #include "Blueprint/UserWidget.h"
 #include "Blueprint/WidgetViewport.h"
 #include "Components/Button.h"
+#include "Components/InputKeySelector.h"
 #include "Components/PanelWidget.h"
 #include "Console/EngineConsole.h"
 
@@ -83,7 +85,7 @@ namespace
 		TArray<FFound> Buttons;
 		for (const FFound& F : Found)
 		{
-			if (Cast<UButton>(F.Widget))
+			if (Cast<UButton>(F.Widget) || Cast<UInputKeySelector>(F.Widget))
 			{
 				Buttons.Add(F);
 			}
@@ -117,8 +119,9 @@ namespace
 			OutAnswer = FString::Printf(TEXT("'%s' names %d shown buttons: %s"), *Path, Shown.Num(), *FString::Join(Paths, TEXT(", ")));
 			return false;
 		}
-		UButton* Button = static_cast<UButton*>(Shown[0].Widget);
-		if (!Button->Click())
+		UButton* Button = Cast<UButton>(Shown[0].Widget);
+		UInputKeySelector* Selector = Cast<UInputKeySelector>(Shown[0].Widget);
+		if (Button ? !Button->Click() : !Selector->Click())
 		{
 			OutAnswer = FString::Printf(TEXT("button '%s' is disabled"), *Path);
 			return false;

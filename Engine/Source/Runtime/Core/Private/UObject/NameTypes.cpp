@@ -38,6 +38,50 @@ namespace
 	}
 }
 
+namespace
+{
+	int32 FindOrAdd(FNameTable& Table, const std::string& Spelling)
+	{
+		std::string Folded = Fold(Spelling.c_str());
+		const auto Found = Table.IndexByFolded.find(Folded);
+		if (Found != Table.IndexByFolded.end())
+		{
+			return Found->second;
+		}
+		const int32 Index = static_cast<int32>(Table.Spellings.size());
+		Table.Spellings.push_back(Spelling);
+		Table.IndexByFolded.emplace(MoveTemp(Folded), Index);
+		return Index;
+	}
+
+	// "Base_12" gives "Base" and 13; anything else gives false.
+	bool SplitNumber(const std::string& Text, std::string& OutBase, int32& OutNumber)
+	{
+		const size_t Underscore = Text.rfind('_');
+		if (Underscore == std::string::npos || Underscore == 0 || Underscore + 1 == Text.size())
+		{
+			return false;
+		}
+		const size_t Digits = Text.size() - Underscore - 1;
+		if (Digits > 9 || (Digits > 1 && Text[Underscore + 1] == '0'))
+		{
+			return false;
+		}
+		int32 Value = 0;
+		for (size_t I = Underscore + 1; I < Text.size(); ++I)
+		{
+			if (Text[I] < '0' || Text[I] > '9')
+			{
+				return false;
+			}
+			Value = Value * 10 + (Text[I] - '0');
+		}
+		OutBase = Text.substr(0, Underscore);
+		OutNumber = Value + 1;
+		return true;
+	}
+}
+
 FName::FName(const TCHAR* Name)
 {
 	if (!Name || !*Name)
@@ -45,21 +89,25 @@ FName::FName(const TCHAR* Name)
 		return;
 	}
 	FNameTable& Table = GetNameTable();
-	std::string Folded = Fold(Name);
-	const auto Found = Table.IndexByFolded.find(Folded);
-	if (Found != Table.IndexByFolded.end())
+	const std::string Text = Name;
+	std::string Base;
+	if (SplitNumber(Text, Base, Number))
 	{
-		ComparisonIndex = Found->second;
+		ComparisonIndex = FindOrAdd(Table, Base);
 		return;
 	}
-	ComparisonIndex = static_cast<int32>(Table.Spellings.size());
-	Table.Spellings.push_back(Name);
-	Table.IndexByFolded.emplace(MoveTemp(Folded), ComparisonIndex);
+	Number = 0;
+	ComparisonIndex = FindOrAdd(Table, Text);
 }
 
 FString FName::ToString() const
 {
-	return FString(GetNameTable().Spellings[ComparisonIndex]);
+	const std::string& Spelling = GetNameTable().Spellings[ComparisonIndex];
+	if (Number == 0)
+	{
+		return FString(Spelling);
+	}
+	return FString(Spelling + "_" + std::to_string(Number - 1));
 }
 
 void FName::ToString(FString& Out) const
@@ -74,12 +122,11 @@ void FName::AppendString(FString& Out) const
 
 int32 FName::Compare(const FName& Other) const
 {
-	if (ComparisonIndex == Other.ComparisonIndex)
+	if (*this == Other)
 	{
 		return 0;
 	}
-	const FNameTable& Table = GetNameTable();
-	return FCString::Stricmp(Table.Spellings[ComparisonIndex].c_str(), Table.Spellings[Other.ComparisonIndex].c_str());
+	return FCString::Stricmp(*ToString(), *Other.ToString());
 }
 
 bool operator==(FName A, const TCHAR* B)
@@ -88,7 +135,7 @@ bool operator==(FName A, const TCHAR* B)
 	{
 		return A.IsNone();
 	}
-	return FCString::Stricmp(GetNameTable().Spellings[A.ComparisonIndex].c_str(), B) == 0;
+	return FCString::Stricmp(*A.ToString(), B) == 0;
 }
 
 std::ostream& operator<<(std::ostream& Stream, const FName& Name)

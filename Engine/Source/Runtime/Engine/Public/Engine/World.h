@@ -300,7 +300,7 @@ private:
 
 	mutable int64 NumQueries = 0;
 	// The level's actors by name and by class, each list in spawn order, kept as actors come and go.
-	std::unordered_map<int32, std::vector<AActor*>> ActorsByName;
+	std::unordered_map<FName, std::vector<AActor*>> ActorsByName;
 	std::unordered_map<const UClass*, std::vector<AActor*>> ActorsByClass;
 	// Every primitive of the world's actors, by place, for the queries and the overlap update.
 	FPrimitiveRegistry* Primitives = nullptr;
