@@ -26,8 +26,10 @@ void UHealthBarWidget::NativeTick(const FGeometry& MyGeometry, float InDeltaTime
 	}
 	if (UMaterialInstanceDynamic* Material = ProgressBar->GetDynamicMaterial())
 	{
-		Material->SetScalarParameterValue(TEXT("Value"), TargetPercent);
-		Material->SetScalarParameterValue(TEXT("DelayedValue"), DelayedPercent);
+		static const FName ValueName(TEXT("Value"));
+		static const FName DelayedValueName(TEXT("DelayedValue"));
+		Material->SetScalarParameterValue(ValueName, TargetPercent);
+		Material->SetScalarParameterValue(DelayedValueName, DelayedPercent);
 	}
 }
 

@@ -112,13 +112,32 @@ void AActor::DispatchTick(float DeltaSeconds, bool bGamePaused)
 			Tick(Delta);
 		}
 	}
-	const TArray<UActorComponent*> Components = OwnedComponents;
-	for (UActorComponent* C : Components)
+	// The components as they were when the tick began: one added by a tick waits for the next
+	// frame. An actor has a few; they are copied without allocating.
+	constexpr int32 InlineCount = 16;
+	UActorComponent* Inline[InlineCount];
+	TArray<UActorComponent*> Spilled;
+	const int32 Count = OwnedComponents.Num();
+	UActorComponent* const* Components = Inline;
+	if (Count > InlineCount)
+	{
+		Spilled = OwnedComponents;
+		Components = Spilled.GetData();
+	}
+	else
+	{
+		for (int32 I = 0; I < Count; ++I)
+		{
+			Inline[I] = OwnedComponents[I];
+		}
+	}
+	for (int32 I = 0; I < Count; ++I)
 	{
 		if (bActorIsBeingDestroyed)
 		{
 			break;
 		}
+		UActorComponent* C = Components[I];
 		if (C != nullptr && IsValid(C))
 		{
 			C->DispatchTick(DeltaSeconds, bGamePaused);
@@ -435,11 +454,12 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 	if (Component != nullptr && !OwnedComponents.Contains(Component))
 	{
 		OwnedComponents.Add(Component);
-		if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+		// Usually called from the component's constructor: asked by class, not cast.
+		if (Component->IsA(UPrimitiveComponent::StaticClass()))
 		{
 			if (UWorld* World = GetWorld())
 			{
-				World->PrimitiveAdded(Primitive);
+				World->PrimitiveAdded(Component);
 			}
 		}
 	}
@@ -448,11 +468,11 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
 	OwnedComponents.Remove(Component);
-	if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+	if (Component != nullptr && Component->IsA(UPrimitiveComponent::StaticClass()))
 	{
 		if (UWorld* World = GetWorld())
 		{
-			World->PrimitiveRemoved(Primitive);
+			World->PrimitiveRemoved(Component);
 		}
 	}
 	if (RootComponent == Component)

@@ -44,7 +44,7 @@ bool UWorld::EncroachingBlockingGeometry(const FVector& Location, float Radius) 
 		{
 			return;
 		}
-		UPrimitiveComponent* P = E.Weak.Get();
+		UPrimitiveComponent* P = E.Get();
 		AActor* Owner = P ? P->GetOwner() : nullptr;
 		if (P != nullptr && Owner != nullptr && IsValid(Owner) && !Owner->IsActorBeingDestroyed() && P->IsCollisionEnabled() && P->BlocksSpawnAt(Location, Radius))
 		{
@@ -182,12 +182,12 @@ void UWorld::RegisterActor(AActor* Actor)
 	}
 }
 
-void UWorld::PrimitiveAdded(UPrimitiveComponent* Primitive)
+void UWorld::PrimitiveAdded(UActorComponent* Primitive)
 {
 	Primitives->AddComponent(Primitive);
 }
 
-void UWorld::PrimitiveRemoved(UPrimitiveComponent* Primitive)
+void UWorld::PrimitiveRemoved(UActorComponent* Primitive)
 {
 	Primitives->RemoveComponent(Primitive);
 }
@@ -408,8 +408,21 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 		UnpausedTimeSeconds += DeltaSeconds;
 	}
 
+	// The lists as they were when the frame began, copied into buffers kept from frame to frame
+	// (a frame run from inside a frame gets its own).
+	TArray<TWeakObjectPtr<APlayerController>> OwnControllers;
+	TArray<AActor*> OwnActors;
+	TArray<TWeakObjectPtr<APlayerController>>& Controllers = TickDepth > 1 ? OwnControllers : TickControllers;
+	TArray<AActor*>& Actors = TickDepth > 1 ? OwnActors : TickActors;
+	Controllers.Reset();
+	Controllers.Append(PlayerControllers);
+	Actors.Reset();
+	if (PersistentLevel)
+	{
+		Actors.Append(PersistentLevel->Actors);
+	}
+
 	// 1. Input: controllers run what their input triggered (also while paused).
-	TArray<TWeakObjectPtr<APlayerController>> Controllers = PlayerControllers;
 	for (const TWeakObjectPtr<APlayerController>& PC : Controllers)
 	{
 		if (APlayerController* Controller = PC.Get())
@@ -419,7 +432,6 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	}
 
 	// 2. Actors in spawn order, each followed by its components.
-	const TArray<AActor*> Actors = PersistentLevel ? PersistentLevel->Actors : TArray<AActor*>();
 	for (AActor* A : Actors)
 	{
 		if (bEnded)

@@ -1,4 +1,8 @@
 #include "Blueprint/UserWidget.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 #include "Blueprint/WidgetTree.h"
 #include "Blueprint/WidgetLayout.h"
 #include "Blueprint/WidgetViewport.h"
@@ -86,11 +90,11 @@ void UWidgetTree::GetAllWidgets(TArray<UWidget*>& OutWidgets) const
 
 namespace
 {
-	// The user widgets directly inside the widget's tree (not inside theirs).
-	TArray<UUserWidget*> InnerUserWidgets(const UUserWidget* Widget, bool bDrawnOnly)
+	// The user widgets directly inside the widget's tree (not inside theirs), in tree order,
+	// appended to Out; Stack is the walk's own. Both keep their storage from walk to walk.
+	void CollectInnerUserWidgets(const UUserWidget* Widget, bool bDrawnOnly, TArray<UUserWidget*>& Out, TArray<UWidget*>& Stack)
 	{
-		TArray<UUserWidget*> Out;
-		TArray<UWidget*> Stack;
+		Stack.Reset();
 		if (UWidget* Root = Widget->GetRootWidget())
 		{
 			Stack.Add(Root);
@@ -109,15 +113,47 @@ namespace
 			}
 			if (UPanelWidget* Panel = Cast<UPanelWidget>(W))
 			{
-				const TArray<UWidget*> Children = bDrawnOnly ? Panel->GetDrawnChildren() : Panel->GetAllChildren();
-				for (int32 I = Children.Num() - 1; I >= 0; --I)
+				// Pushed last child first, so the first comes off first.
+				const int32 First = Stack.Num();
+				if (bDrawnOnly)
 				{
-					Stack.Add(Children[I]);
+					Panel->AppendDrawnChildren(Stack);
 				}
+				else
+				{
+					Panel->AppendAllChildren(Stack);
+				}
+				std::reverse(Stack.GetData() + First, Stack.GetData() + Stack.Num());
 			}
 		}
+	}
+
+	TArray<UUserWidget*> InnerUserWidgets(const UUserWidget* Widget, bool bDrawnOnly)
+	{
+		TArray<UUserWidget*> Out;
+		TArray<UWidget*> Stack;
+		CollectInnerUserWidgets(Widget, bDrawnOnly, Out, Stack);
 		return Out;
 	}
+
+	// What a widget's tick walks, one set per depth of widgets inside widgets, kept between frames.
+	struct FTickWalk
+	{
+		TArray<UUserWidget*> Inner;
+		TArray<UWidget*> Stack;
+	};
+
+	FTickWalk& TickWalkAt(int32 Depth)
+	{
+		static std::vector<std::unique_ptr<FTickWalk>>* Walks = new std::vector<std::unique_ptr<FTickWalk>>();
+		while (int32(Walks->size()) <= Depth)
+		{
+			Walks->push_back(std::make_unique<FTickWalk>());
+		}
+		return *(*Walks)[size_t(Depth)];
+	}
+
+	int32 GTickWalkDepth = 0;
 }
 
 bool UUserWidget::Initialize()
@@ -295,8 +331,17 @@ void UUserWidget::TickWidget(const FGeometry& Geometry, float DeltaTime)
 		return;
 	}
 	NativeTick(Geometry, DeltaTime);
-	for (UUserWidget* Inner : InnerUserWidgets(this, true))
+	FTickWalk& Walk = TickWalkAt(GTickWalkDepth);
+	Walk.Inner.Reset();
+	CollectInnerUserWidgets(this, true, Walk.Inner, Walk.Stack);
+	if (Walk.Inner.IsEmpty())
 	{
-		Inner->TickWidget(Geometry, DeltaTime);
+		return;
 	}
+	++GTickWalkDepth;
+	for (int32 I = 0; I < Walk.Inner.Num(); ++I)
+	{
+		Walk.Inner[I]->TickWidget(Geometry, DeltaTime);
+	}
+	--GTickWalkDepth;
 }

@@ -178,6 +178,12 @@ UWidget* UPanelWidget::GetChildAt(int32 Index) const
 TArray<UWidget*> UPanelWidget::GetAllChildren() const
 {
 	TArray<UWidget*> Out;
+	AppendAllChildren(Out);
+	return Out;
+}
+
+void UPanelWidget::AppendAllChildren(TArray<UWidget*>& Out) const
+{
 	for (UPanelSlot* S : Slots)
 	{
 		if (S && S->Content)
@@ -185,7 +191,6 @@ TArray<UWidget*> UPanelWidget::GetAllChildren() const
 			Out.Add(S->Content.Get());
 		}
 	}
-	return Out;
 }
 
 int32 UPanelWidget::GetChildIndex(const UWidget* Content) const
@@ -259,14 +264,12 @@ void UWidgetSwitcher::SetActiveWidget(UWidget* Widget)
 	}
 }
 
-TArray<UWidget*> UWidgetSwitcher::GetDrawnChildren() const
+void UWidgetSwitcher::AppendDrawnChildren(TArray<UWidget*>& Out) const
 {
-	TArray<UWidget*> Out;
 	if (UWidget* Active = GetActiveWidget())
 	{
 		Out.Add(Active);
 	}
-	return Out;
 }
 
 FString UWidgetSwitcher::GetDumpDescription() const

@@ -111,7 +111,7 @@ void FPrimitiveRegistry::RemoveActor(AActor* Actor)
 	}
 }
 
-void FPrimitiveRegistry::AddComponent(UPrimitiveComponent* Component)
+void FPrimitiveRegistry::AddComponent(UActorComponent* Component)
 {
 	if (Component == nullptr || Component->QueryRegistry != nullptr)
 	{
@@ -137,7 +137,7 @@ void FPrimitiveRegistry::AddComponent(UPrimitiveComponent* Component)
 	++NumLive;
 }
 
-void FPrimitiveRegistry::RemoveComponent(UPrimitiveComponent* Component)
+void FPrimitiveRegistry::RemoveComponent(UActorComponent* Component)
 {
 	if (Component == nullptr || Component->QueryRegistry != this)
 	{
@@ -160,7 +160,7 @@ void FPrimitiveRegistry::RemoveComponent(UPrimitiveComponent* Component)
 	++NumRemoved;
 }
 
-void FPrimitiveRegistry::MarkDirty(UPrimitiveComponent* Component)
+void FPrimitiveRegistry::MarkDirty(UActorComponent* Component)
 {
 	const int32 Index = Component->QueryRegistryIndex;
 	if (Index < 0 || Index >= int32(Entries.size()))
@@ -175,7 +175,7 @@ void FPrimitiveRegistry::MarkDirty(UPrimitiveComponent* Component)
 	}
 }
 
-int32 FPrimitiveRegistry::IndexOf(const UPrimitiveComponent* Component) const
+int32 FPrimitiveRegistry::IndexOf(const UActorComponent* Component) const
 {
 	return Component != nullptr && Component->QueryRegistry == this ? Component->QueryRegistryIndex : INDEX_NONE;
 }
@@ -187,10 +187,10 @@ void FPrimitiveRegistry::Clear()
 		// A primitive already freed has nothing to be told.
 		if (!E.bRemoved)
 		{
-			if (UPrimitiveComponent* P = E.Weak.Get(true))
+			if (UActorComponent* C = E.Weak.Get(true))
 			{
-				P->QueryRegistry = nullptr;
-				P->QueryRegistryIndex = INDEX_NONE;
+				C->QueryRegistry = nullptr;
+				C->QueryRegistryIndex = INDEX_NONE;
 			}
 		}
 	}
@@ -225,7 +225,7 @@ void FPrimitiveRegistry::Refresh(int32 Index)
 		return;
 	}
 	E.bDirty = false;
-	UPrimitiveComponent* P = E.Weak.Get(true);
+	UPrimitiveComponent* P = E.Get(true);
 	if (P == nullptr)
 	{
 		// Freed without being taken out (its world went first): nothing of it stays.
@@ -332,9 +332,9 @@ void FPrimitiveRegistry::Compact()
 	for (int32 I = 0; I < int32(Entries.size()); ++I)
 	{
 		FEntry& E = Entries[size_t(I)];
-		if (UPrimitiveComponent* P = E.Weak.Get(true))
+		if (UActorComponent* C = E.Weak.Get(true))
 		{
-			P->QueryRegistryIndex = I;
+			C->QueryRegistryIndex = I;
 		}
 		File(I);
 	}

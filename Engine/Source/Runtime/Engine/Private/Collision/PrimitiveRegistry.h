@@ -7,6 +7,7 @@
 // boxes of the changed ones are brought up to date before the next query.
 
 #include "CoreMinimal.h"
+#include "Components/PrimitiveComponent.h"
 #include "Math/Box.h"
 #include "UObject/WeakObjectPtr.h"
 
@@ -14,15 +15,15 @@
 #include <vector>
 
 class AActor;
-class UPrimitiveComponent;
 
 class FPrimitiveRegistry
 {
 public:
 	struct FEntry
 	{
-		TWeakObjectPtr<UPrimitiveComponent> Weak;
-		UPrimitiveComponent* Component = nullptr;
+		// Held as a component: a primitive joins while its constructor runs, before it is one.
+		TWeakObjectPtr<UActorComponent> Weak;
+		UActorComponent* Component = nullptr;
 		AActor* Actor = nullptr;
 		// World order: the actor's spawn order, then the component's creation order.
 		uint64 Order = 0;
@@ -37,6 +38,9 @@ public:
 		bool bDirty = false;
 		bool bRemoved = false;
 		uint32 Visit = 0;
+
+		// The primitive while it lives (null once it is garbage or freed).
+		UPrimitiveComponent* Get(bool bEvenIfGarbage = false) const { return static_cast<UPrimitiveComponent*>(Weak.Get(bEvenIfGarbage)); }
 	};
 
 	FPrimitiveRegistry() = default;
@@ -55,12 +59,12 @@ public:
 		return Found == ActorOrders.end() ? 0 : Found->second;
 	}
 	// A primitive made for (or taken from) an actor of the world.
-	void AddComponent(UPrimitiveComponent* Component);
-	void RemoveComponent(UPrimitiveComponent* Component);
+	void AddComponent(UActorComponent* Component);
+	void RemoveComponent(UActorComponent* Component);
 	// The primitive's shape or place changed.
-	void MarkDirty(UPrimitiveComponent* Component);
+	void MarkDirty(UActorComponent* Component);
 	// Where the primitive's entry is, or INDEX_NONE when it has none here.
-	int32 IndexOf(const UPrimitiveComponent* Component) const;
+	int32 IndexOf(const UActorComponent* Component) const;
 	// Lets go of everything.
 	void Clear();
 

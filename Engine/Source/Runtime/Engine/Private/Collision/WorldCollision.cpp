@@ -50,7 +50,7 @@ namespace
 	// collision on, not ignored, with a shape (given back).
 	UPrimitiveComponent* Queryable(const FEntry& E, const FCollisionQueryParams& Params, FCollisionShape& OutShape)
 	{
-		UPrimitiveComponent* P = E.Weak.Get();
+		UPrimitiveComponent* P = E.Get();
 		if (P == nullptr)
 		{
 			return nullptr;

@@ -57,6 +57,25 @@ namespace
 		return CollisionGeometry::Overlap(A.Placed, B.Placed);
 	}
 
+	FEntry MakeEntry(UPrimitiveComponent* P, AActor* Actor, const FPrimitiveRegistry::FEntry& R, int32 RegistryIndex)
+	{
+		FEntry E;
+		E.Component = P;
+		E.Actor = Actor;
+		E.Order = R.Order;
+		E.RegistryIndex = RegistryIndex;
+		const FCollisionShape Shape = P->GetCollisionShape();
+		E.bCandidate = P->GetGenerateOverlapEvents() && P->IsQueryCollisionEnabled() && !Shape.IsLine();
+		if (E.bCandidate)
+		{
+			const FTransform T = P->GetComponentTransform();
+			E.Placed = CollisionGeometry::FPlacedShape{Shape, T.GetLocation(), T.GetRotation()};
+			E.Reach = Shape.GetExtentRadius();
+			E.Box = R.Box;
+		}
+		return E;
+	}
+
 	bool PairIsAlive(const FEntry& A, const FEntry& B)
 	{
 		return IsAlive(A.Actor) && IsAlive(B.Actor) && IsValid(A.Component) && IsValid(B.Component);
@@ -98,27 +117,38 @@ void UWorld::UpdateOverlaps()
 	for (int32 Index = 0; Index < int32(Registered.size()); ++Index)
 	{
 		const FPrimitiveRegistry::FEntry& R = Registered[size_t(Index)];
-		UPrimitiveComponent* P = R.bRemoved ? nullptr : R.Weak.Get();
+		// A primitive without a shape never overlaps anything (those of the last pairs are
+		// added below).
+		if (R.bRemoved || !R.Box.IsValid)
+		{
+			continue;
+		}
+		UPrimitiveComponent* P = R.Get();
 		AActor* Actor = P ? P->GetOwner() : nullptr;
 		if (P == nullptr || !IsAlive(Actor) || !Actor->HasActorBegunPlay())
 		{
 			continue;
 		}
-		FEntry E;
-		E.Component = P;
-		E.Actor = Actor;
-		E.Order = R.Order;
-		E.RegistryIndex = Index;
-		const FCollisionShape Shape = P->GetCollisionShape();
-		E.bCandidate = P->GetGenerateOverlapEvents() && P->IsQueryCollisionEnabled() && !Shape.IsLine();
-		if (E.bCandidate)
+		Entries.push_back(MakeEntry(P, Actor, R, Index));
+	}
+	// The primitives of the last pairs are entries too while they are there, so that a pair
+	// whose primitive lost its shape ends with its events.
+	for (const FOverlapPair& Pair : OverlapPairs)
+	{
+		for (UPrimitiveComponent* P : {Pair.First.Get(), Pair.Second.Get()})
 		{
-			const FTransform T = P->GetComponentTransform();
-			E.Placed = CollisionGeometry::FPlacedShape{Shape, T.GetLocation(), T.GetRotation()};
-			E.Reach = Shape.GetExtentRadius();
-			E.Box = R.Box;
+			const int32 Index = Registry.IndexOf(P);
+			if (Index == INDEX_NONE || Registered[size_t(Index)].Box.IsValid)
+			{
+				continue;
+			}
+			AActor* Actor = P->GetOwner();
+			const bool bListed = std::any_of(Entries.begin(), Entries.end(), [P](const FEntry& E) { return E.Component == P; });
+			if (!bListed && IsAlive(Actor) && Actor->HasActorBegunPlay())
+			{
+				Entries.push_back(MakeEntry(P, Actor, Registered[size_t(Index)], Index));
+			}
 		}
-		Entries.push_back(E);
 	}
 	std::sort(Entries.begin(), Entries.end(), [](const FEntry& A, const FEntry& B) { return A.Order < B.Order; });
 	std::vector<int32>& NumberOf = Work.NumberOf;

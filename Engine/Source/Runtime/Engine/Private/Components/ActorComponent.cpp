@@ -24,7 +24,13 @@ void UActorComponent::PostInitProperties()
 
 AActor* UActorComponent::GetOwner() const
 {
-	return GetTypedOuter<AActor>();
+	// The outer chain is set for good when the object is made: walked once.
+	if (!bOwnerKnown)
+	{
+		CachedOwner = GetTypedOuter<AActor>();
+		bOwnerKnown = true;
+	}
+	return CachedOwner;
 }
 
 UWorld* UActorComponent::GetWorld() const

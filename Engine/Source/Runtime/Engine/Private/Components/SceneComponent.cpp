@@ -10,7 +10,17 @@ namespace
 	template <typename T>
 	bool SameBits(const T& A, const T& B)
 	{
-		return std::memcmp(&A, &B, sizeof(T)) == 0;
+		static_assert(sizeof(T) % sizeof(uint64) == 0);
+		uint64 WordsA[sizeof(T) / sizeof(uint64)];
+		uint64 WordsB[sizeof(T) / sizeof(uint64)];
+		std::memcpy(WordsA, &A, sizeof(T));
+		std::memcpy(WordsB, &B, sizeof(T));
+		bool bSame = true;
+		for (size_t I = 0; I < sizeof(T) / sizeof(uint64); ++I)
+		{
+			bSame &= WordsA[I] == WordsB[I];
+		}
+		return bSame;
 	}
 }
 
@@ -200,8 +210,23 @@ const FTransform& USceneComponent::CachedRelativeTransform() const
 	return C.Relative;
 }
 
+bool USceneComponent::IsAsNotified() const
+{
+	const FTransformCache& C = TransformCache;
+	return C.bNotified && C.NotifiedParent == AttachParent && C.NotifiedSocket == AttachSocketName && C.NotifiedFlags == AbsoluteFlags()
+		&& SameBits(C.NotifiedLocation, RelativeLocation) && SameBits(C.NotifiedRotation, RelativeRotation) && SameBits(C.NotifiedScale, RelativeScale3D);
+}
+
 void USceneComponent::TransformChanged()
 {
+	FTransformCache& C = TransformCache;
+	C.NotifiedLocation = RelativeLocation;
+	C.NotifiedRotation = RelativeRotation;
+	C.NotifiedScale = RelativeScale3D;
+	C.NotifiedParent = AttachParent;
+	C.NotifiedSocket = AttachSocketName;
+	C.NotifiedFlags = AbsoluteFlags();
+	C.bNotified = true;
 	UpdateBounds();
 	OnUpdateTransform();
 	for (USceneComponent* Child : AttachChildren)
@@ -216,6 +241,11 @@ void USceneComponent::TransformChanged()
 void USceneComponent::SetRelativeLocation(FVector NewLocation, bool, FHitResult* OutSweepHitResult, ETeleportType)
 {
 	if (OutSweepHitResult) { *OutSweepHitResult = FHitResult(); }
+	// Standing still (a character on its floor every frame) changes nothing.
+	if (SameBits(NewLocation, RelativeLocation) && IsAsNotified())
+	{
+		return;
+	}
 	RelativeLocation = NewLocation;
 	TransformChanged();
 }
@@ -223,6 +253,10 @@ void USceneComponent::SetRelativeLocation(FVector NewLocation, bool, FHitResult*
 void USceneComponent::SetRelativeRotation(FRotator NewRotation, bool, FHitResult* OutSweepHitResult, ETeleportType)
 {
 	if (OutSweepHitResult) { *OutSweepHitResult = FHitResult(); }
+	if (SameBits(NewRotation, RelativeRotation) && IsAsNotified())
+	{
+		return;
+	}
 	RelativeRotation = NewRotation;
 	TransformChanged();
 }
@@ -301,7 +335,7 @@ FTransform USceneComponent::GetComponentTransform() const
 	}
 	FTransformCache& C = TransformCache;
 	const FTransform Parent = GetParentTransform();
-	const uint8 Flags = uint8((bAbsoluteLocation ? 1 : 0) | (bAbsoluteRotation ? 2 : 0) | (bAbsoluteScale ? 4 : 0));
+	const uint8 Flags = AbsoluteFlags();
 	if (C.bWorldValid && C.ParentComponent == AttachParent && C.ParentSocket == AttachSocketName && C.AbsoluteFlags == Flags
 		&& C.WorldRelativeVersion == C.RelativeVersion && SameBits(C.Parent, Parent))
 	{
@@ -388,7 +422,18 @@ void USceneComponent::SetWorldRotation(FRotator NewRotation, bool bSweep, FHitRe
 		SetRelativeRotation(NewRotation, bSweep, OutSweepHitResult, Teleport);
 		return;
 	}
-	SetWorldRotation(NewRotation.Quaternion(), bSweep, OutSweepHitResult, Teleport);
+	// The same world rotation under the same parent rotation gives the same relative one (a
+	// billboard turned to a still camera every frame): worked out once.
+	FTransformCache& C = TransformCache;
+	const FQuat ParentRotation = GetParentTransform().GetRotation();
+	if (!C.bWorldRotationAsked || !SameBits(C.AskedWorldRotation, NewRotation) || !SameBits(C.AskedParentRotation, ParentRotation))
+	{
+		C.AskedWorldRotation = NewRotation;
+		C.AskedParentRotation = ParentRotation;
+		C.AnsweredRelativeRotation = (ParentRotation.Inverse() * NewRotation.Quaternion()).Rotator();
+		C.bWorldRotationAsked = true;
+	}
+	SetRelativeRotation(C.AnsweredRelativeRotation, bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::SetWorldRotation(const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)

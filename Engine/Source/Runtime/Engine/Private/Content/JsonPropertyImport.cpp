@@ -520,7 +520,7 @@ namespace Content
 		}
 		for (USceneComponent* Scene : Scenes)
 		{
-			Scene->SetRelativeLocation(Scene->GetRelativeLocation());
+			Scene->UpdateComponentToWorld();
 		}
 	}
 }

@@ -29,6 +29,18 @@ UCharacterMovementComponent::UCharacterMovementComponent()
 	bAutoActivate = true;
 }
 
+const FCollisionQueryParams& UCharacterMovementComponent::GetMoveQueryParams() const
+{
+	static const FName TraceTag(TEXT("CharacterMovement"));
+	const AActor* Owner = GetOwner();
+	if (MoveQueryParams.TraceTag != TraceTag || MoveQueryParams.GetIgnoredActors().Num() != (Owner ? 1 : 0)
+		|| (Owner && MoveQueryParams.GetIgnoredActors()[0] != Owner))
+	{
+		MoveQueryParams = FCollisionQueryParams(TraceTag, false, Owner);
+	}
+	return MoveQueryParams;
+}
+
 ACharacter* UCharacterMovementComponent::GetCharacterOwner() const
 {
 	return Cast<ACharacter>(GetOwner());
@@ -206,7 +218,7 @@ void UCharacterMovementComponent::PhysFalling(float DeltaSeconds, const FVector&
 	const double HalfHeight = GetCapsule()->GetScaledCapsuleHalfHeight();
 	const FVector Centre = UpdatedComponent->GetComponentLocation();
 	const FVector Target = Centre + FVector(0.0, 0.0, Dz);
-	FCollisionQueryParams Params(FName(TEXT("CharacterMovement")), false, GetOwner());
+	const FCollisionQueryParams& Params = GetMoveQueryParams();
 	const ECollisionChannel Channel = GetCapsule()->GetCollisionObjectType();
 	FHitResult Hit;
 	if (Dz > 0.0)
@@ -239,7 +251,7 @@ void UCharacterMovementComponent::MoveHorizontal(const FVector& Delta)
 	UCapsuleComponent* Capsule = GetCapsule();
 	const FVector Start = UpdatedComponent->GetComponentLocation();
 	const FVector End = Start + Delta;
-	FCollisionQueryParams Params(FName(TEXT("CharacterMovement")), false, GetOwner());
+	const FCollisionQueryParams& Params = GetMoveQueryParams();
 	FHitResult Hit;
 	// The sphere of the capsule's radius at its centre meets walls, not the ground under it.
 	const bool bBlocked = GetWorld()->SweepSingleByChannel(Hit, Start, End, FQuat::Identity, Capsule->GetCollisionObjectType(),
@@ -271,7 +283,7 @@ bool UCharacterMovementComponent::FindFloor(const FVector& Centre, float Depth, 
 		return false;
 	}
 	const FVector End = Centre - FVector(0.0, 0.0, Capsule->GetScaledCapsuleHalfHeight() + FMath::Max(Depth, 0.0f));
-	FCollisionQueryParams Params(FName(TEXT("CharacterMovement")), false, GetOwner());
+	const FCollisionQueryParams& Params = GetMoveQueryParams();
 	if (!World->LineTraceSingleByChannel(OutHit, Centre, End, Capsule->GetCollisionObjectType(), Params) || !OutHit.bBlockingHit)
 	{
 		return false;

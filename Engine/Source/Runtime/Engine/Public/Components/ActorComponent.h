@@ -91,4 +91,8 @@ protected:
 	FPrimitiveRegistry* QueryRegistry = nullptr;
 	int32 QueryRegistryIndex = INDEX_NONE;
 	friend class FPrimitiveRegistry;
+
+private:
+	mutable AActor* CachedOwner = nullptr;
+	mutable bool bOwnerKnown = false;
 };

@@ -168,7 +168,23 @@ private:
 		bool bRelativeValid = false;
 		bool bWorldValid = false;
 		bool bWorldRotatorValid = false;
+		// What the last TransformChanged saw: a setter given the values it already has, with
+		// nothing else changed since, has nothing to tell anyone.
+		FVector NotifiedLocation;
+		FRotator NotifiedRotation;
+		FVector NotifiedScale;
+		const USceneComponent* NotifiedParent = nullptr;
+		FName NotifiedSocket;
+		uint8 NotifiedFlags = 0;
+		bool bNotified = false;
+		// The last world rotation set by rotator, under which parent rotation, and its answer.
+		FRotator AskedWorldRotation;
+		FQuat AskedParentRotation;
+		FRotator AnsweredRelativeRotation;
+		bool bWorldRotationAsked = false;
 	};
 	mutable FTransformCache TransformCache;
 	const FTransform& CachedRelativeTransform() const;
+	uint8 AbsoluteFlags() const { return uint8((bAbsoluteLocation ? 1 : 0) | (bAbsoluteRotation ? 2 : 0) | (bAbsoluteScale ? 4 : 0)); }
+	bool IsAsNotified() const;
 };

@@ -188,9 +188,10 @@ public:
 	// Called by spawning; public for the content loader, which places a level's actors.
 	void RegisterActor(AActor* Actor);
 	void UnregisterActor(AActor* Actor);
-	// Called by actors when a primitive is made for them or taken from them.
-	void PrimitiveAdded(UPrimitiveComponent* Primitive);
-	void PrimitiveRemoved(UPrimitiveComponent* Primitive);
+	// Called by actors when a primitive is made for them (from its constructor, so it comes as a
+	// component) or taken from them.
+	void PrimitiveAdded(UActorComponent* Primitive);
+	void PrimitiveRemoved(UActorComponent* Primitive);
 
 	int32 GetFrameNumber() const { return FrameNumber; }
 
@@ -299,6 +300,9 @@ private:
 	AActor* SpawnActorInternal(UClass* Class, const FVector& Location, const FRotator& Rotation, const FVector& Scale, const FActorSpawnParameters& SpawnParameters);
 
 	mutable int64 NumQueries = 0;
+	// What a frame walks, copied at its start into buffers kept between frames.
+	TArray<TWeakObjectPtr<APlayerController>> TickControllers;
+	TArray<AActor*> TickActors;
 	// The level's actors by name and by class, each list in spawn order, kept as actors come and go.
 	std::unordered_map<FName, std::vector<AActor*>> ActorsByName;
 	std::unordered_map<const UClass*, std::vector<AActor*>> ActorsByClass;

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/PawnMovementComponent.h"
+#include "Engine/CollisionQueryParams.h"
 #include "CharacterMovementComponent.generated.h"
 
 class ACharacter;
@@ -121,4 +122,7 @@ private:
 	FVector Acceleration = FVector::ZeroVector;
 	int32 MovementStepId = 0;
 	bool bBelowKillZ = false;
+	// The movement's queries skip the character itself; made once, not for every trace.
+	mutable FCollisionQueryParams MoveQueryParams;
+	const FCollisionQueryParams& GetMoveQueryParams() const;
 };

@@ -30,14 +30,23 @@ public:
 	UFUNCTION(BlueprintCallable)
 	UWidget* GetChildAt(int32 Index) const;
 	TArray<UWidget*> GetAllChildren() const;
+	// The children appended to Out, which keeps its storage (a walk every frame allocates nothing).
+	void AppendAllChildren(TArray<UWidget*>& Out) const;
 	int32 GetChildIndex(const UWidget* Content) const;
 	bool HasChild(const UWidget* Content) const { return GetChildIndex(Content) != INDEX_NONE; }
 	const TArray<UPanelSlot*>& GetSlots() const { return Slots; }
 
 	// Whether more than one child fits (content widgets take one).
 	virtual bool CanHaveMultipleChildren() const { return true; }
-	// The children that would be drawn (a switcher: only its active page).
-	virtual TArray<UWidget*> GetDrawnChildren() const { return GetAllChildren(); }
+	// The children that would be drawn (a switcher: only its active page). A panel that draws
+	// only some of its children overrides AppendDrawnChildren.
+	TArray<UWidget*> GetDrawnChildren() const
+	{
+		TArray<UWidget*> Out;
+		AppendDrawnChildren(Out);
+		return Out;
+	}
+	virtual void AppendDrawnChildren(TArray<UWidget*>& Out) const { AppendAllChildren(Out); }
 
 protected:
 	virtual UClass* GetSlotClass() const { return UPanelSlot::StaticClass(); }

@@ -28,6 +28,6 @@ public:
 	UFUNCTION(BlueprintCallable)
 	UWidget* GetWidgetAtIndex(int32 Index) const { return GetChildAt(Index); }
 
-	TArray<UWidget*> GetDrawnChildren() const override;
+	void AppendDrawnChildren(TArray<UWidget*>& Out) const override;
 	FString GetDumpDescription() const override;
 };
