@@ -28,7 +28,11 @@ FGameRun RunGame(const std::string& Arguments, const FGameRunOptions& Options)
 	{
 		Command += " -Saved='" + FPaths::ProjectSavedDir().ToStdString() + "game'";
 	}
-	if (Options.PipedFrom.empty())
+	if (!Options.InputFile.empty())
+	{
+		Command += " < '" + Options.InputFile + "'";
+	}
+	else if (Options.PipedFrom.empty())
 	{
 		Command += " < /dev/null";
 	}

@@ -3,14 +3,15 @@
 #include <string>
 
 // Runs the varnock executable as a process with the given arguments (written as for the shell)
-// and gives back its exit status and everything it printed. Standard input is closed (neither a
-// terminal nor a pipe) unless PipedFrom names a shell command whose output is piped in; standard
-// error joins the output unless asked to be kept apart. Without a -Saved= argument the game
-// keeps its saved settings in the test program's own saved folder.
+// and gives back its exit status and everything it printed. Standard input is /dev/null (it ends
+// at once) unless PipedFrom names a shell command whose output is piped in or InputFile a file to
+// read it from; standard error joins the output unless asked to be kept apart. Without a -Saved=
+// argument the game keeps its saved settings in the test program's own saved folder.
 struct FGameRunOptions
 {
 	std::string WorkingDirectory;
 	std::string PipedFrom;
+	std::string InputFile;
 	bool bSeparateErrors = false;
 };
 

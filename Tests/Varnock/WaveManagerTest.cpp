@@ -431,6 +431,48 @@ TEST_F(WaveManagerTest, AMissingWaveRowIsWarnedAbout)
 	EXPECT_TRUE(Manager->AllEnemyActiv.IsEmpty());
 }
 
+// Counts that a wave cannot hold are clamped, not wrapped or reserved: none below 0, at most 255
+// enemies left to spawn in all, with the row named in one warning.
+struct FWaveCountsCase
+{
+	TArray<FSpawnerDatas> Shares;
+	TArray<int32> Queued; // per spawner, what it will spawn
+	int32 Warnings;
+};
+
+class WaveCountsTest : public WaveManagerTest, public ::testing::WithParamInterface<FWaveCountsCase>
+{
+};
+
+TEST_P(WaveCountsTest, CountsThatDoNotFitTheWaveAreClampedAndWarnedAbout)
+{
+	const FWaveCountsCase& Case = GetParam();
+	Build(Case.Shares.Num(), 0, 1);
+	AddRow(1, Case.Shares);
+	FLogCapture Capture(true);
+	Manager->ActivateSpawner();
+	EXPECT_EQ(Capture.Count(ELogVerbosity::Warning), Case.Warnings);
+	if (Case.Warnings > 0)
+	{
+		EXPECT_TRUE(Capture.Contains("Wave row \"1\", spawner"));
+	}
+	int32 Total = 0;
+	for (int32 i = 0; i < Case.Queued.Num(); ++i)
+	{
+		const int32 Spawned = i == 0 ? Manager->AllEnemyActiv.Num() : 0; // the first pass: one enemy, from the first spawner
+		EXPECT_EQ(Spawner[i]->GetSpawnQueue().Num() + Spawned, Case.Queued[i]) << "spawner " << i;
+		Total += Case.Queued[i];
+	}
+	EXPECT_EQ(int32(Manager->LeftEnemyToSpawn) + Manager->AllEnemyActiv.Num(), Total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WaveCountsTest,
+	::testing::Values(FWaveCountsCase{ { Share(300, 0, 0) }, { 255 }, 1 },
+		FWaveCountsCase{ { Share(INT32_MAX, INT32_MAX, 1) }, { 255 }, 1 },
+		FWaveCountsCase{ { Share(-5, 2, -1) }, { 2 }, 1 },
+		FWaveCountsCase{ { Share(200, 0, 0), Share(50, 10, 0) }, { 200, 55 }, 1 },
+		FWaveCountsCase{ { Share(100, 100, 55) }, { 255 }, 0 }));
+
 // A new wave while one runs: the busy spawner drops out, its queue is never spawned, and the
 // wave does not end.
 TEST_F(WaveManagerTest, ANewWaveWhileOneRunsLeavesTheBusySpawnerOut)

@@ -11,7 +11,8 @@ ASpawner::ASpawner()
 void ASpawner::SetupSpawner(const FSpawnerDatas& Datas)
 {
 	SpawnQueue.Empty();
-	const int32 Total = Datas.TotalToSpawnClassic + Datas.TotalToSpawnSprint + Datas.TotalToSpawnDistance;
+	// The wave manager hands over counts that fit a wave; negative ones count as none.
+	const int32 Total = FMath::Max(Datas.TotalToSpawnClassic, 0) + FMath::Max(Datas.TotalToSpawnSprint, 0) + FMath::Max(Datas.TotalToSpawnDistance, 0);
 	SpawnQueue.Reserve(Total);
 
 	TArray<EEnnemyType> Ordered;

@@ -4,6 +4,10 @@
 #include "Gameplay/ActorConsoleCommand.h"
 #include "HAL/IConsoleManager.h"
 
+#include <limits>
+
+DEFINE_LOG_CATEGORY_STATIC(LogWaveManager, Log, All);
+
 AWaveManager::AWaveManager()
 {
 	PrimaryActorTick.bCanEverTick = true;
@@ -44,6 +48,31 @@ void AWaveManager::ActivateSpawner()
 	ActivateAiSlots();
 }
 
+namespace
+{
+	// A spawner's share of a wave as it can be played: no negative count, and no more enemies
+	// than the wave's count of enemies left (a uint8) still has room for. What the row asks beyond
+	// that is dropped, Classic enemies kept first, and the row is named in a warning.
+	FSpawnerDatas FitShare(const FSpawnerDatas& Share, int32 Room, int32 WaveNumber, int32 SpawnerIndex)
+	{
+		FSpawnerDatas Fitted = Share;
+		for (int32* Count : {&Fitted.TotalToSpawnClassic, &Fitted.TotalToSpawnSprint, &Fitted.TotalToSpawnDistance})
+		{
+			*Count = FMath::Clamp(*Count, 0, Room);
+			Room -= *Count;
+		}
+		if (Fitted.TotalToSpawnClassic != Share.TotalToSpawnClassic || Fitted.TotalToSpawnSprint != Share.TotalToSpawnSprint ||
+			Fitted.TotalToSpawnDistance != Share.TotalToSpawnDistance)
+		{
+			VN_LOG(LogWaveManager, Warning,
+				TEXT("Wave row \"%d\", spawner %d: the counts %d, %d, %d do not fit (none below 0, at most 255 enemies a wave); playing %d, %d, %d"),
+				WaveNumber, SpawnerIndex, Share.TotalToSpawnClassic, Share.TotalToSpawnSprint, Share.TotalToSpawnDistance,
+				Fitted.TotalToSpawnClassic, Fitted.TotalToSpawnSprint, Fitted.TotalToSpawnDistance);
+		}
+		return Fitted;
+	}
+}
+
 void AWaveManager::StartWave()
 {
 	const FDataWave* Row = DataWave ? DataWave->FindRow<FDataWave>(FName(FString::Printf(TEXT("%d"), int32(CurrentWave))), FString()) : nullptr;
@@ -66,7 +95,7 @@ void AWaveManager::StartWave()
 		{
 			continue;
 		}
-		const FSpawnerDatas& Share = Shares[i];
+		const FSpawnerDatas Share = FitShare(Shares[i], int32(std::numeric_limits<uint8>::max()) - int32(LeftEnemyToSpawn), CurrentWave, i);
 		LeftEnemyToSpawn += uint8(Share.TotalToSpawnClassic + Share.TotalToSpawnSprint + Share.TotalToSpawnDistance);
 		Spawner->SetupSpawner(Share);
 		Spawner->OnSpawnerDeactivatedEvent.AddUniqueDynamic(this, &AWaveManager::FreeActiveSpawnerSlot);

@@ -8,6 +8,7 @@
 
 #include "Console/EngineConsole.h"
 #include "CoreMinimal.h"
+#include "Components/SphereComponent.h"
 #include "Engine/Engine.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
@@ -16,6 +17,7 @@
 #include "HAL/IConsoleManager.h"
 #include "Misc/OutputDevice.h"
 #include "UObject/BlueprintClass.h"
+#include "TestObjects.h"
 #include "UObject/ScriptDelegates.h"
 
 namespace
@@ -61,11 +63,16 @@ namespace
 		EXPECT_STREQ(Command->GetHelp(), "Add money to the player");
 
 		EXPECT_TRUE(Run(TEXT("test.ADDMONEY")));
-		EXPECT_TRUE(Run(TEXT("  Test.AddMoney ignored words  ")));
+		EXPECT_TRUE(Run(TEXT("  Test.AddMoney  ")));
 		EXPECT_EQ(Calls, 2);
 		EXPECT_FALSE(Run(TEXT("Test.AddMoneyX")));
 		EXPECT_FALSE(Run(TEXT("")));
 		EXPECT_EQ(Calls, 2);
+
+		// A command that takes no arguments refuses them instead of running as if they were not there.
+		EXPECT_TRUE(Run(TEXT("Test.AddMoney 50")));
+		EXPECT_EQ(Calls, 2);
+		EXPECT_EQ(Output.Joined(), TEXT("Error: Test.AddMoney takes no arguments"));
 	}
 
 	TEST_F(ConsoleManagerTest, ArgumentsAreSplitOnWhitespaceWithQuotesGrouping)
@@ -330,7 +337,7 @@ namespace
 			{ TEXT("set NoSuchClass Tags ()"), TEXT("unknown class 'NoSuchClass'") },
 			{ TEXT("set Actor NoSuchProperty 1"), TEXT("no property 'NoSuchProperty'") },
 			{ TEXT("set Actor InitialLifeSpan"), TEXT("usage: set CLASS PROPERTY VALUE") },
-			{ TEXT("set Actor InitialLifeSpan lots"), TEXT("Error: StartA.InitialLifeSpan") },
+			{ TEXT("set Actor InitialLifeSpan lots"), TEXT("Error: Actor.InitialLifeSpan: 'lots' is not a valid float") },
 		};
 		for (const FCase& Case : Cases)
 		{
@@ -439,16 +446,97 @@ namespace
 		EXPECT_TRUE(GEngine->IsExitRequested());
 	}
 
-	TEST_F(EngineConsoleTest, OpenOfAMissingMapReportsTheErrorAndLeavesNoWorld)
+	TEST_F(EngineConsoleTest, OpenThatFailsReportsTheErrorOnceAndLeavesTheWorldPlaying)
 	{
-		EXPECT_TRUE(Run(TEXT("open /Game/Maps/NoSuchMapAnywhere")));
-		EXPECT_TRUE(Errors.Joined().StartsWith(TEXT("Error: ")));
-		EXPECT_EQ(GEngine->GetCurrentWorld(), nullptr);
+		struct FCase
+		{
+			const TCHAR* Line;
+			const TCHAR* ExpectedError;
+		};
+		const FCase Cases[] = {
+			{ TEXT("open /Game/Maps/NoSuchMapAnywhere"), TEXT("no map '/Game/Maps/NoSuchMapAnywhere'") },
+			{ TEXT("open /Game/.."), TEXT("is not a map path") },
+			{ TEXT("open /Game/../../etc/passwd"), TEXT("is not a map path") },
+			{ TEXT("open /Game/Maps/Default.Nope"), TEXT("holds the level Default, not Nope") },
+			{ TEXT("open ../Default"), TEXT("is not a map name") },
+		};
+		for (const FCase& Case : Cases)
+		{
+			EXPECT_TRUE(Run(Case.Line));
+			EXPECT_EQ(Errors.Lines.Num(), 1) << Case.Line << " said: " << Errors.Joined();
+			EXPECT_TRUE(Errors.Joined().Contains(Case.ExpectedError)) << Case.Line << " said: " << Errors.Joined();
+			EXPECT_EQ(GEngine->GetCurrentWorld(), World) << Case.Line;
+		}
+		EXPECT_TRUE(IsValid(StartA));
+		Run(TEXT("wait 0.5"));
+		EXPECT_NEAR(World->GetTimeSeconds(), 0.5, 1e-4);
+	}
 
-		// The console keeps working without a world.
-		Run(TEXT("ke * SetLifeSpan 1"));
-		EXPECT_TRUE(Errors.Joined().Contains(TEXT("no map is open")));
-		EXPECT_FALSE(Run(TEXT("frobnicate")));
+	TEST_F(EngineConsoleTest, ValuesThatCannotBeMeantAreRefusedAndChangeNothing)
+	{
+		Spawn<ATestActor>(TEXT("Tester"));
+		struct FCase
+		{
+			const TCHAR* Line;
+			const TCHAR* ExpectedError;
+		};
+		const FCase Cases[] = {
+			// Times that are not finite or whose frames cannot be counted (0.1 s frames here).
+			{ TEXT("wait 1e308"), TEXT("too long") },
+			{ TEXT("wait 1e9"), TEXT("too long") },
+			{ TEXT("wait inf"), TEXT("wait takes a number of seconds") },
+			{ TEXT("wait nan"), TEXT("wait takes a number of seconds") },
+			{ TEXT("set Engine FixedDeltaTime 0"), TEXT("FixedDeltaTime must be at least 0.0001") },
+			{ TEXT("set Engine FixedDeltaTime 100"), TEXT("FixedDeltaTime must be at most 10") },
+			// Numbers beyond their type, lists that do not parse whole.
+			{ TEXT("set Actor InitialLifeSpan 1e39"), TEXT("'1e39' is not a valid float") },
+			{ TEXT("set Actor InitialLifeSpan inf"), TEXT("'inf' is not a valid float") },
+			{ TEXT("set PlayerStart Tags (a,(b,c))"), TEXT("unexpected text") },
+			// Calls with too few or too many arguments.
+			{ TEXT("ke StartA SetLifeSpan"), TEXT("SetLifeSpan: missing value for parameter InLifespan (float)") },
+			{ TEXT("ke StartA SetLifeSpan 1 2"), TEXT("SetLifeSpan: takes 1 argument; unexpected '2'") },
+			{ TEXT("ke Tester Scale"), TEXT("Scale: missing value for parameter Value (int32)") },
+			{ TEXT("ke Tester Scale 1 2 3"), TEXT("Scale: takes 2 arguments; unexpected '3'") },
+		};
+		for (const FCase& Case : Cases)
+		{
+			EXPECT_TRUE(Run(Case.Line));
+			EXPECT_EQ(Errors.Lines.Num(), 1) << Case.Line << " said: " << Errors.Joined();
+			EXPECT_TRUE(Errors.Joined().Contains(Case.ExpectedError)) << Case.Line << " said: " << Errors.Joined();
+			EXPECT_TRUE(Output.Lines.IsEmpty() || Output.Lines == Errors.Lines) << Case.Line << " answered: " << Answer();
+		}
+		EXPECT_EQ(World->GetTimeSeconds(), 0.0);
+		EXPECT_FLOAT_EQ(GEngine->FixedDeltaTime, 0.1f);
+		EXPECT_EQ(StartA->InitialLifeSpan, 0.0f);
+		EXPECT_TRUE(StartA->Tags.IsEmpty());
+		EXPECT_FLOAT_EQ(StartA->GetLifeSpan(), 0.0f);
+
+		// A parameter with a declared default may be left out; numbers read in base ten.
+		Run(TEXT("ke Tester Scale 21"));
+		EXPECT_EQ(Answer(), TEXT("Tester.Scale = 42"));
+		Run(TEXT("ke Tester Scale 010 3"));
+		EXPECT_EQ(Answer(), TEXT("Tester.Scale = 30"));
+		Run(TEXT("set Engine FixedDeltaTime 0.05"));
+		EXPECT_FLOAT_EQ(GEngine->FixedDeltaTime, 0.05f);
+	}
+
+	TEST_F(EngineConsoleTest, SetRefusesAnAttachmentThatWouldLoopBack)
+	{
+		USphereComponent* Outer = NewObject<USphereComponent>(Plain, USphereComponent::StaticClass(), FName(TEXT("OuterSphere")));
+		USphereComponent* Inner = NewObject<USphereComponent>(Plain, USphereComponent::StaticClass(), FName(TEXT("InnerSphere")));
+		Inner->SetupAttachment(Outer);
+		// Attaching a parent under its own child is refused at the source too.
+		Outer->SetupAttachment(Inner);
+		EXPECT_EQ(Outer->GetAttachParent(), nullptr);
+
+		// Outer under Inner loops through Inner's parent; Inner under itself loops at once.
+		EXPECT_TRUE(Run(TEXT("set SphereComponent AttachParent InnerSphere")));
+		EXPECT_EQ(Errors.Lines.Num(), 2) << Errors.Joined();
+		EXPECT_TRUE(Errors.Joined().Contains(TEXT("OuterSphere would be attached to itself"))) << Errors.Joined();
+		EXPECT_EQ(Outer->GetAttachParent(), nullptr);
+		EXPECT_EQ(Inner->GetAttachParent(), Outer);
+		EXPECT_FALSE(Outer->HasAttachCycle());
+		EXPECT_EQ(Inner->GetComponentLocation(), FVector::ZeroVector);
 	}
 
 	TEST_F(EngineConsoleTest, ListTypesPrintsTheRegisteredTypeNamesOfThePackageSorted)

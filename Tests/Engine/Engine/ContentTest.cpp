@@ -6,11 +6,13 @@
 #include "GameFramework/PlayerStart.h"
 #include "TestObjects.h"
 #include "TestWorld.h"
+#include "UObject/BlueprintClass.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 #include "UObject/PropertyFactory.h"
 
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -230,6 +232,37 @@ TEST_F(ContentTest, BlueprintInterfacesNeedNoNativeCode)
 	EXPECT_EQ(Class->GetDefaultObject<APlayerStart>()->PlayerStartTag, FName(TEXT("Valued")));
 }
 
+// Behaviours as a content module registers them, before any content loads: begin play, a tick
+// with its delta, and a function with a result.
+const bool GTestBehavioursRegistered = [] {
+	Blueprint::RegisterBehaviour(FName(TEXT("TestStartAtHundred")), [](UObject* Self, void*) { CastChecked<ATestActor>(Self)->Value = 100; });
+	Blueprint::RegisterBehaviour(FName(TEXT("TestCountTicks")), [](UObject* Self, void* Parms) {
+		ATestActor* Actor = CastChecked<ATestActor>(Self);
+		++Actor->Value;
+		Actor->Received.Add(FMath::RoundToInt(*static_cast<float*>(Parms) * 60.0f));
+	});
+	Blueprint::RegisterBehaviour(FName(TEXT("TestAnswerSix")), [](UObject*, void* Parms) { *static_cast<int32*>(Parms) = 6; });
+	return true;
+}();
+
+TEST_F(ContentTest, BlueprintOverridesRunRegisteredBehaviours)
+{
+	FString Error;
+	UClass* Class = Content::ResolveClass(TEXT("/Game/ContentTest/BP/BP_Behaved"), Error);
+	ASSERT_NE(Class, nullptr) << Error;
+	FTestWorld World;
+	World.StartPlay();
+	ATestActor* Actor = World.Spawn<ATestActor>(Class);
+	ATestActor* Plain = World.Spawn<ATestActor>();
+	ASSERT_NE(Actor, nullptr);
+	EXPECT_EQ(Actor->Value, 100) << "begin play ran the behaviour";
+	World.Tick(2);
+	EXPECT_EQ(Actor->Value, 102);
+	EXPECT_EQ(Actor->Received, (TArray<int32>{1, 1})) << "each tick gets the frame's time";
+	EXPECT_EQ(ITestValued::Execute_GetValue(Actor), 6) << "the behaviour answers for the native function";
+	EXPECT_EQ(ITestValued::Execute_GetValue(Plain), 7) << "the native class keeps its own";
+}
+
 TEST_F(ContentTest, AssetsLoadTheirPropertiesAndReferencesOnce)
 {
 	UTestObject* Values = LoadObject<UTestObject>(nullptr, TEXT("/Game/ContentTest/Assets/Values"));
@@ -403,6 +436,8 @@ TEST_F(ContentTest, BadFilesNameFileAndPlaceAndLeaveNothingLoaded)
 		{TEXT("/Game/ContentTest/Bad/BP_Bad"), false, TEXT("Properties.Value"), TEXT("expected a number")},
 		{TEXT("/Game/ContentTest/Bad/BP_BadAttach"), false, TEXT("Components[0].AttachTo"), TEXT("no scene component named Nowhere")},
 		{TEXT("/Game/ContentTest/Bad/BP_LoopA"), false, TEXT("Parent"), TEXT("needs itself")},
+		{TEXT("/Game/ContentTest/Bad/BP_UnknownBehaviour"), false, TEXT("Overrides.ReceiveTick"), TEXT("there is no behaviour named NoSuchBehaviour")},
+		{TEXT("/Game/ContentTest/Bad/BP_OverrideNothing"), false, TEXT("Overrides.ReceiveTock"), TEXT("TestActor has no event or function named ReceiveTock")},
 		{TEXT("ContentTest/Bad/UnknownActor.json"), true, TEXT("Actors[1].Properties.Other"), TEXT("no actor named 'Nobody'")},
 		{TEXT("ContentTest/Bad/DuplicateActor.json"), true, TEXT("Actors[1].Name"), TEXT("two actors of the level are named twin")},
 		{TEXT("ContentTest/Bad/MisspeltKey.json"), true, TEXT("Actors[1].Locaton"), TEXT("unknown key 'Locaton'")},
@@ -440,8 +475,50 @@ TEST_F(ContentTest, BadFilesNameFileAndPlaceAndLeaveNothingLoaded)
 			}
 			EXPECT_TRUE(Error.StartsWith(Where)) << Asset << "\n  got:      " << Error << "\n  expected: " << Where << "...";
 			EXPECT_TRUE(Error.Contains(Case.Message)) << Asset << "\n  got:      " << Error << "\n  expected: ..." << Case.Message;
-			EXPECT_GE(Log.Count(ELogVerbosity::Error), 1) << Asset << ": errors are logged";
+			EXPECT_EQ(Log.Count(ELogVerbosity::Error), 1) << Asset << ": each error is logged, once";
 			CollectGarbage();
 		}
 	}
+}
+
+TEST_F(ContentTest, FilesNestedTooDeeplyAreRefusedWithTheirLine)
+{
+	namespace fs = std::filesystem;
+	const fs::path Dir = fs::temp_directory_path() / ("varnock_nesting_" + std::to_string(getpid()));
+	fs::create_directories(Dir);
+	struct FCase
+	{
+		const char* Name;
+		std::string Text;
+		bool bOk;
+	};
+	// 12 000 levels of arrays then one more key; the same depth of objects; 200 levels, which
+	// content may have; brackets inside strings, which do not nest.
+	const FCase Cases[] = {
+		{ "arrays.json", "{\n\"a\": " + std::string(12000, '[') + std::string(12000, ']') + ", \"b\": 1}", false },
+		{ "objects.json", [] { std::string T; for (int I = 0; I < 12000; ++I) { T += "{\"k\":"; } T += "1"; T += std::string(12000, '}'); return T; }(), false },
+		{ "fine.json", std::string(200, '[') + std::string(200, ']'), true },
+		{ "strings.json", "[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]", true },
+	};
+	for (const FCase& Case : Cases)
+	{
+		const fs::path File = Dir / Case.Name;
+		std::ofstream(File) << Case.Text;
+		Content::FJson Json;
+		FString Error;
+		EXPECT_EQ(Content::ReadJsonFile(FString(File.string()), Json, Error), Case.bOk) << Case.Name << ": " << Error;
+		if (!Case.bOk)
+		{
+			EXPECT_TRUE(Error.Contains(TEXT("nested deeper than 256 levels"))) << Case.Name << ": " << Error;
+		}
+	}
+	std::ofstream(Dir / "Deep.json") << "{\"Class\": \"World\",\n\"Actors\": " << std::string(5000, '[') << std::string(5000, ']') << "}";
+	FTestWorld World(TEXT("/Game/ContentTest/Bad/Level"));
+	UClass* GameMode = nullptr;
+	FString Error;
+	FLogCapture Quiet(true);
+	EXPECT_FALSE(Content::LoadLevel(World.Get(), FString((Dir / "Deep.json").string()), GameMode, Error));
+	EXPECT_TRUE(Error.Contains(TEXT("line 2: nested deeper than 256 levels"))) << Error;
+	std::error_code Ignored;
+	fs::remove_all(Dir, Ignored);
 }

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,12 +69,20 @@ namespace
 		fs::path Scratch;
 	};
 
-	TEST_F(LaunchTest, VersionPrintsTheProjectName)
+	TEST_F(LaunchTest, VersionAndHelpPrintAndExit)
 	{
-		const FRunResult Result = Run("-version");
-		EXPECT_EQ(Result.ExitCode, 0);
-		EXPECT_EQ(Result.Out, "Varnock\n");
-		EXPECT_EQ(Result.Err, "");
+		const FRunResult Version = Run("-version");
+		EXPECT_EQ(Version.ExitCode, 0);
+		EXPECT_EQ(Version.Out, "Varnock " VARNOCK_TEST_VERSION "\n");
+		EXPECT_EQ(Version.Err, "");
+		for (const char* Flag : {"--help", "-h", "-help"})
+		{
+			const FRunResult Help = Run(Flag);
+			EXPECT_EQ(Help.ExitCode, 0) << Flag;
+			EXPECT_EQ(Help.Out.rfind("Usage: varnock [MAP] [options]", 0), 0u) << Flag << " said: " << Help.Out;
+			EXPECT_NE(Help.Out.find("-Content=DIR"), std::string::npos);
+			EXPECT_EQ(Help.Err, "") << Flag;
+		}
 	}
 
 	TEST_F(LaunchTest, StartUpErrorsExitNonZeroWithAMessageOnStandardError)
@@ -88,7 +97,13 @@ namespace
 			{ "'" + (Scratch / "missing.json").string() + "'", "Error: " },
 			{ TestMap("LaunchBasic") + " -Script=no_such_script.txt", "Error: cannot read the script file 'no_such_script.txt'" },
 			{ TestMap("LaunchBasic") + " -Fps=0", "Error: -Fps" },
+			{ TestMap("LaunchBasic") + " -Fps=1e-300", "Error: -Fps takes a number of frames per second from 0.1 to 10000" },
+			{ TestMap("LaunchBasic") + " -Fps=1e300", "Error: -Fps" },
+			{ TestMap("LaunchBasic") + " -Fps=nan", "Error: -Fps" },
 			{ TestMap("LaunchBasic") + " -Seconds=-1", "Error: -Seconds" },
+			{ TestMap("LaunchBasic") + " -Seconds=1e308", "Error: -Seconds: 1e+308 seconds is too long to run" },
+			{ TestMap("LaunchBasic") + " --frobnicate", "Error: unknown option '--frobnicate'" },
+			{ TestMap("LaunchBasic") + " -Content=" + (Scratch / "nowhere").string(), "Error: -Content: there is no folder" },
 		};
 		for (const FCase& Case : Cases)
 		{
@@ -103,7 +118,7 @@ namespace
 	TEST_F(LaunchTest, ExecCmdsRunInOrderAndStopAtQuit)
 	{
 		const FRunResult Result = Run(TestMap("LaunchBasic") + " -ExecCmds=\"trace on; wait 1 ;frobnicate 3;quit;trace off\"");
-		EXPECT_EQ(Result.ExitCode, 0) << Result.Err;
+		EXPECT_EQ(Result.ExitCode, 1) << "a command failed";
 		EXPECT_NE(Result.Out.find("Broadcast tracing is on."), std::string::npos) << Result.Out;
 		EXPECT_EQ(Result.Out.find("Broadcast tracing is off."), std::string::npos) << Result.Out;
 		EXPECT_NE(Result.Err.find("Command not recognized: frobnicate 3"), std::string::npos) << Result.Err;
@@ -140,5 +155,63 @@ namespace
 		EXPECT_NE(Result.Out.find("Broadcast tracing is on."), std::string::npos) << Result.Out;
 		EXPECT_EQ(Result.Out.find("Broadcast tracing is off."), std::string::npos) << Result.Out;
 		EXPECT_EQ(Result.Out.find("> "), std::string::npos) << "a prompt is for terminals only";
+	}
+
+	// A command that fails makes the run fail, wherever it came from but a terminal; the rest
+	// still runs. Each error is said once.
+	TEST_F(LaunchTest, AFailedCommandFailsTheRunAndIsReportedOnce)
+	{
+		const fs::path Script = WriteScratchFile("play.txt", "wait 1e308\ntrace on\n");
+		const fs::path Input = WriteScratchFile("input.txt", "open /Game/Maps/NoSuchMap\ntrace off\n");
+		struct FCase
+		{
+			std::string Args;
+			std::string Input;
+			std::string Message;
+			std::string LaterOutput;
+		};
+		const FCase Cases[] = {
+			{ "-ExecCmds=\"frobnicate;trace on\"", "", "Command not recognized: frobnicate", "Broadcast tracing is on." },
+			{ "-Script='" + Script.string() + "'", "", "Error: wait: 1e+308 seconds is too long", "Broadcast tracing is on." },
+			{ "", "cat '" + Input.string() + "'", "Error: no map '/Game/Maps/NoSuchMap'", "Broadcast tracing is off." },
+		};
+		for (const FCase& Case : Cases)
+		{
+			const FRunResult Result = Run(TestMap("LaunchBasic") + " " + Case.Args, Case.Input);
+			EXPECT_EQ(Result.ExitCode, 1) << Case.Args << Case.Input;
+			EXPECT_NE(Result.Err.find(Case.Message), std::string::npos) << Case.Args << " said: " << Result.Err;
+			EXPECT_EQ(std::count(Result.Err.begin(), Result.Err.end(), '\n'), 1) << Case.Args << " said: " << Result.Err;
+			EXPECT_NE(Result.Out.find(Case.LaterOutput), std::string::npos) << Case.Args << " printed: " << Result.Out;
+		}
+	}
+
+	TEST_F(LaunchTest, StandardInputRedirectedFromAFileIsRead)
+	{
+		const fs::path Input = WriteScratchFile("input.txt", "trace on\n");
+		FGameRunOptions Options;
+		Options.WorkingDirectory = Scratch.string();
+		Options.bSeparateErrors = true;
+		Options.InputFile = Input.string();
+		const FGameRun Game = RunGame(TestMap("LaunchBasic"), Options);
+		EXPECT_EQ(Game.Status, 0) << Game.Errors;
+		EXPECT_NE(Game.Output.find("Broadcast tracing is on."), std::string::npos) << Game.Output;
+	}
+
+	TEST_F(LaunchTest, ContentFolderComesFromTheOptionOrTheWorkingFolder)
+	{
+		// A content folder of its own with one level in it, chosen by the option...
+		const fs::path Content = Scratch / "Mine";
+		fs::create_directories(Content / "Maps");
+		std::ofstream(Content / "Config.json") << "{ \"DefaultMap\": \"/Game/Maps/Tiny\" }";
+		std::ofstream(Content / "Maps" / "Tiny.json") << "{ \"Class\": \"World\", \"GameMode\": \"GameModeBase\", \"Actors\": [ { \"Class\": \"PlayerStart\", \"Name\": \"TinyStart\" } ] }";
+		const FRunResult Chosen = Run("-Content='" + Content.string() + "' -ExecCmds=\"getall PlayerStart PlayerStartTag\"");
+		EXPECT_EQ(Chosen.ExitCode, 0) << Chosen.Err;
+		EXPECT_NE(Chosen.Out.find("TinyStart.PlayerStartTag"), std::string::npos) << Chosen.Out;
+
+		// ...or found as Content/ in the working folder.
+		fs::rename(Content, Scratch / "Content");
+		const FRunResult Found = Run("-ExecCmds=\"getall PlayerStart PlayerStartTag\"");
+		EXPECT_EQ(Found.ExitCode, 0) << Found.Err;
+		EXPECT_NE(Found.Out.find("TinyStart.PlayerStartTag"), std::string::npos) << Found.Out;
 	}
 }

@@ -169,6 +169,8 @@ public:
 	UFUNCTION()
 	void Record(int32 V) { Received.Add(V); }
 	UFUNCTION()
+	int32 Scale(int32 Value, int32 Factor = 2) const { return Value * Factor; }
+	UFUNCTION()
 	void Tick1() { ++TimerCalls; }
 
 	void BeginPlay() override;

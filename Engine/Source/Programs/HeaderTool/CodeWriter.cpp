@@ -569,6 +569,11 @@ private:
 		for (const FParamDecl& P : F.Params)
 		{
 			L("\t\t\tF->AddProperty(MakeProperty<decltype(" + Parms + "::" + P.Name + ")>(" + Quote(P.Name) + ", " + ParamFlags(P, false) + ", &Acc_" + F.Name + "_" + P.Name + "));");
+			if (!P.Default.empty())
+			{
+				// The console reads the default as text when a call leaves the argument out.
+				L("\t\t\tSetPropertyMetaData(F, " + Quote(P.Name) + ", \"CPP_Default\", " + Quote(P.Default) + ");");
+			}
 		}
 		if (F.HasReturn())
 		{

@@ -73,6 +73,10 @@ void AActor::DispatchBeginPlay()
 		SetLifeSpan(InitialLifeSpan);
 	}
 	BeginPlay();
+	if (GetClass()->HasAnyClassFlags(CLASS_Blueprint) && !bActorIsBeingDestroyed)
+	{
+		ReceiveBeginPlay();
+	}
 	// Components begin play after their actor; one added while this runs is covered too.
 	for (int32 I = 0; I < OwnedComponents.Num() && !bActorIsBeingDestroyed; ++I)
 	{
@@ -110,6 +114,10 @@ void AActor::DispatchTick(float DeltaSeconds, bool bGamePaused)
 		if (bRun)
 		{
 			Tick(Delta);
+			if (GetClass()->HasAnyClassFlags(CLASS_Blueprint) && !bActorIsBeingDestroyed)
+			{
+				ReceiveTick(Delta);
+			}
 		}
 	}
 	// The components as they were when the tick began: one added by a tick waits for the next

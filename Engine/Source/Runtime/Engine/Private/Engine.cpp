@@ -13,6 +13,7 @@
 #include "UObject/PropertyTypes.h"
 
 #include <cmath>
+#include <limits>
 
 DEFINE_LOG_CATEGORY_STATIC(LogEngine, Log, All);
 
@@ -122,15 +123,28 @@ bool UEngine::LoadMap(const FString& Map, FString& OutError)
 	FString PackagePath, File;
 	if (!Content::ResolveMap(Map, PackagePath, File, OutError))
 	{
-		EndCurrentWorld();
 		return false;
 	}
-	UWorld* World = CreateGameWorld(PackagePath);
+	// The new level is loaded whole before the current world goes, so that a level that cannot
+	// be loaded leaves the game as it was. It is rooted meanwhile: nothing else holds it yet.
+	UWorld* World = UWorld::CreateWorld(PackagePath, GameInstance);
+	World->AddToRoot();
 	UClass* GameModeClass = nullptr;
-	if (!Content::LoadLevel(World, File, GameModeClass, OutError))
+	const bool bLoaded = Content::LoadLevel(World, File, GameModeClass, OutError);
+	if (!bLoaded)
 	{
-		EndCurrentWorld();
+		World->RemoveFromRoot();
+		World->EndWorld(EEndPlayReason::Destroyed);
+		World->MarkAsGarbage();
+		CollectGarbage();
 		return false;
+	}
+	EndCurrentWorld();
+	World->RemoveFromRoot();
+	CurrentWorld = World;
+	if (GameInstance)
+	{
+		GameInstance->SetWorld(World);
 	}
 	StartPlay(World, GameModeClass);
 	VN_LOG(LogEngine, Log, TEXT("Loaded map %s"), *PackagePath);
@@ -212,9 +226,32 @@ void UEngine::TickFrames(int32 NumFrames)
 	}
 }
 
+bool UEngine::CanAdvanceSeconds(double Seconds, FString& OutError) const
+{
+	if (!std::isfinite(Seconds) || Seconds < 0.0)
+	{
+		OutError = FString::Printf(TEXT("a time must be a number of seconds, 0 or more, not %g"), Seconds);
+		return false;
+	}
+	const double FrameTime = double(FixedDeltaTime);
+	if (!(FrameTime >= MinFrameTime && FrameTime <= MaxFrameTime))
+	{
+		OutError = FString::Printf(TEXT("the frame time %g is outside %g to %g seconds"), FrameTime, MinFrameTime, MaxFrameTime);
+		return false;
+	}
+	const double MaxSeconds = double(std::numeric_limits<int32>::max()) * FrameTime;
+	if (Seconds / FrameTime > double(std::numeric_limits<int32>::max()))
+	{
+		OutError = FString::Printf(TEXT("%g seconds is too long to run: at most %.0f seconds at this frame time"), Seconds, std::floor(MaxSeconds));
+		return false;
+	}
+	return true;
+}
+
 void UEngine::AdvanceSeconds(double Seconds)
 {
-	if (Seconds <= 0.0 || FixedDeltaTime <= 0.0f)
+	FString Ignored;
+	if (Seconds <= 0.0 || !CanAdvanceSeconds(Seconds, Ignored))
 	{
 		return;
 	}

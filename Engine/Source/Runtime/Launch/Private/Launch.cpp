@@ -1,10 +1,12 @@
 // The game's executable: starts the engine on a map, runs console commands from the command
 // line, a script and standard input, then shuts down.
 //
-//   varnock [MAP] [-ExecCmds="cmd1;cmd2"] [-Script=FILE] [-Seconds=S] [-Fps=N] [-Saved=DIR] [-version]
+//   varnock [MAP] [-ExecCmds="cmd1;cmd2"] [-Script=FILE] [-Seconds=S] [-Fps=N] [-Saved=DIR]
+//           [-Content=DIR] [-version] [--help]
 //
 // Game time moves only through "wait" and -Seconds, so a run with the same input always plays
-// out the same way.
+// out the same way. The exit status is 0 when every command of -ExecCmds, the script and
+// standard input (unless a person types at a terminal) succeeded, 1 otherwise.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,8 +39,24 @@ namespace
 		double Fps = 0.0;
 		bool bHasSavedDir = false;
 		FString SavedDir;
+		FString ContentDir;
 		bool bVersion = false;
+		bool bHelp = false;
 	};
+
+	const TCHAR* const Usage =
+		TEXT("Usage: varnock [MAP] [options]\n")
+		TEXT("  MAP               an asset path (/Game/Maps/Default) or a .json level file; the project's default map if none\n")
+		TEXT("  -ExecCmds=\"A;B\"   console commands to run after the map opens, in order\n")
+		TEXT("  -Script=FILE      a file of console commands, one a line ('#' and '//' lines are comments)\n")
+		TEXT("  -Seconds=S        game time to run after the commands\n")
+		TEXT("  -Fps=N            frames per second of game time (0.1 to 10000; default 60)\n")
+		TEXT("  -Saved=DIR        the folder of saved settings (default Saved/ in the working folder)\n")
+		TEXT("  -Content=DIR      the content folder (default: Content/ in the working folder, else beside the executable)\n")
+		TEXT("  -version          prints the version\n")
+		TEXT("  --help, -h        prints this\n")
+		TEXT("Commands are then read from standard input until it ends or \"quit\"; \"help\" lists them.\n")
+		TEXT("The exit status is 1 when the game could not start or a command that was not typed at a terminal failed.");
 
 	bool ParsePositiveNumber(const FString& Text, double& Out, bool bAllowZero)
 	{
@@ -78,6 +96,18 @@ namespace
 			if (Name == TEXT("version"))
 			{
 				Out.bVersion = true;
+			}
+			else if (Name == TEXT("h") || Name == TEXT("help") || Name == TEXT("-help"))
+			{
+				Out.bHelp = true;
+			}
+			else if (Name == TEXT("Content"))
+			{
+				if (!RequireValue())
+				{
+					return false;
+				}
+				Out.ContentDir = Value;
 			}
 			else if (Name == TEXT("ExecCmds"))
 			{
@@ -122,9 +152,10 @@ namespace
 				{
 					return false;
 				}
-				if (!ParsePositiveNumber(Value, Out.Fps, false))
+				if (!ParsePositiveNumber(Value, Out.Fps, false) || 1.0 / Out.Fps < UEngine::MinFrameTime || 1.0 / Out.Fps > UEngine::MaxFrameTime)
 				{
-					OutError = FString::Printf(TEXT("-Fps takes a number of frames per second above 0, not '%s'"), *Value);
+					OutError = FString::Printf(TEXT("-Fps takes a number of frames per second from %s to %s, not '%s'"),
+						*FString::SanitizeFloat(1.0 / UEngine::MaxFrameTime), *FString::SanitizeFloat(1.0 / UEngine::MinFrameTime), *Value);
 					return false;
 				}
 				Out.bHasFps = true;
@@ -140,7 +171,8 @@ namespace
 			}
 			else
 			{
-				std::fprintf(stderr, "Warning: unknown option '%s' ignored\n", *Arg);
+				OutError = FString::Printf(TEXT("unknown option '%s' (--help lists the options)"), *Arg);
+				return false;
 			}
 		}
 		return true;
@@ -177,17 +209,34 @@ namespace
 		return true;
 	}
 
-	// Standard input is read when a person types at a terminal or another program pipes into
-	// us; a closed or redirected-from-file input (as under a test runner) is left alone.
-	bool IsStandardInputInteractiveOrPipe()
+	// Standard input is read whatever it is (a terminal, a pipe, a file); a closed one is left alone.
+	bool IsStandardInputOpen()
 	{
-		if (isatty(STDIN_FILENO))
-		{
-			return true;
-		}
 		struct stat Info;
-		return fstat(STDIN_FILENO, &Info) == 0 && S_ISFIFO(Info.st_mode);
+		return fstat(STDIN_FILENO, &Info) == 0;
 	}
+
+	// Passes lines on and counts the errors among them, so that a run can tell that a command failed.
+	class FErrorCountingOutput final : public FOutputDevice
+	{
+	public:
+		explicit FErrorCountingOutput(FOutputDevice& InInner) : Inner(InInner) {}
+
+		void Serialize(const TCHAR* Text) override
+		{
+			if (FCString::Strnicmp(Text, TEXT("Error"), 5) == 0 || FCString::Strnicmp(Text, TEXT("Command not recognized"), 22) == 0)
+			{
+				++NumErrors;
+			}
+			Inner.Serialize(Text);
+		}
+
+		int32 GetNumErrors() const { return NumErrors; }
+
+	private:
+		FOutputDevice& Inner;
+		int32 NumErrors = 0;
+	};
 
 	int Fail(FOutputDevice& Err, const FString& Message)
 	{
@@ -195,24 +244,33 @@ namespace
 		return 1;
 	}
 
-	// Runs the commands of the run in order; false once the game has been asked to exit.
+	// Runs the commands of the run in order and remembers whether one that counts failed;
+	// Run answers false once the game has been asked to exit.
 	class FCommandRunner
 	{
 	public:
 		FCommandRunner(FOutputDevice& InOut, FOutputDevice& InErr) : Out(InOut), Err(InErr) {}
 
-		bool Run(const FString& Line)
+		bool Run(const FString& Line, bool bFailureCounts = true)
 		{
 			if (!GEngine->IsExitRequested())
 			{
-				FEngineConsole::Exec(Line, Out, &Err);
+				const int32 ErrorsBefore = Err.GetNumErrors();
+				const bool bKnown = FEngineConsole::Exec(Line, Out, &Err);
+				if (bFailureCounts && (!bKnown || Err.GetNumErrors() != ErrorsBefore))
+				{
+					bAnyFailed = true;
+				}
 			}
 			return !GEngine->IsExitRequested();
 		}
 
+		bool AnyFailed() const { return bAnyFailed; }
+
 	private:
 		FOutputDevice& Out;
-		FOutputDevice& Err;
+		FErrorCountingOutput Err;
+		bool bAnyFailed = false;
 	};
 
 	int RunGame(const FLaunchOptions& Options, FOutputDevice& Out, FOutputDevice& Err)
@@ -230,6 +288,11 @@ namespace
 		{
 			GEngine->FixedDeltaTime = static_cast<float>(1.0 / Options.Fps);
 		}
+		if (Options.bHasSeconds && !GEngine->CanAdvanceSeconds(Options.Seconds, Error))
+		{
+			UEngine::Shutdown();
+			return Fail(Err, FString(TEXT("-Seconds: ")) + Error);
+		}
 
 		FString Map = Options.Map;
 		if (Map.IsEmpty())
@@ -245,7 +308,12 @@ namespace
 		}
 		// The player's settings are there before anything in the first level asks for them.
 		GEngine->GetGameUserSettings();
-		if (!GEngine->LoadMap(Map, Error))
+		bool bLoaded = false;
+		{
+			const Content::FScopedErrorCapture Capture; // said once, here
+			bLoaded = GEngine->LoadMap(Map, Error);
+		}
+		if (!bLoaded)
 		{
 			UEngine::Shutdown();
 			return Fail(Err, Error);
@@ -261,7 +329,7 @@ namespace
 		{
 			bRunning = Runner.Run(ScriptLines[Index]);
 		}
-		if (bRunning && IsStandardInputInteractiveOrPipe())
+		if (bRunning && IsStandardInputOpen())
 		{
 			const bool bTerminal = isatty(STDIN_FILENO);
 			std::string Line;
@@ -283,7 +351,8 @@ namespace
 				const FString Trimmed = FString(Line).TrimStartAndEnd();
 				if (IsCommandLine(Trimmed))
 				{
-					bRunning = Runner.Run(Trimmed);
+					// A person at a terminal sees the error and goes on; it does not fail the run.
+					bRunning = Runner.Run(Trimmed, !bTerminal);
 				}
 			}
 		}
@@ -293,7 +362,7 @@ namespace
 		}
 
 		UEngine::Shutdown();
-		return 0;
+		return Runner.AnyFailed() ? 1 : 0;
 	}
 }
 
@@ -308,14 +377,28 @@ int main(int ArgC, char** ArgV)
 	{
 		return Fail(Err, Error);
 	}
+	if (Options.bHelp)
+	{
+		Out.Log(Usage);
+		return 0;
+	}
 	if (Options.bVersion)
 	{
-		Out.Log(FApp::GetProjectName());
+		Out.Logf(TEXT("%s %s"), FApp::GetProjectName(), TEXT(VARNOCK_VERSION));
 		return 0;
 	}
 	if (Options.bHasSavedDir)
 	{
 		FPaths::SetProjectSavedDir(Options.SavedDir);
+	}
+	if (!Options.ContentDir.IsEmpty())
+	{
+		std::error_code Ignored;
+		if (!std::filesystem::is_directory(Options.ContentDir.ToStdString(), Ignored))
+		{
+			return Fail(Err, FString::Printf(TEXT("-Content: there is no folder '%s'"), *Options.ContentDir));
+		}
+		Content::SetContentDir(Options.ContentDir);
 	}
 	return RunGame(Options, Out, Err);
 }

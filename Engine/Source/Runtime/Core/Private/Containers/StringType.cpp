@@ -1,4 +1,5 @@
 #include "Containers/StringType.h"
+#include "Misc/LexParse.h"
 
 #include <cerrno>
 #include <climits>
@@ -6,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <ostream>
 
 namespace
@@ -788,98 +790,32 @@ void LexFromString(double& OutValue, const TCHAR* String) { OutValue = FCString:
 void LexFromString(bool& OutValue, const TCHAR* String) { OutValue = FCString::ToBool(String); }
 void LexFromString(FString& OutValue, const TCHAR* String) { OutValue = String; }
 
+// Surrounding whitespace is allowed; the rest must be the whole value (see Misc/LexParse.h).
 namespace
 {
-	template<typename ParseFunction>
-	bool ParseWhole(const TCHAR* String, ParseFunction Parse)
+	template <typename T, typename ParseFunction>
+	bool ParseTrimmed(const TCHAR* String, T& OutValue, ParseFunction Parse)
 	{
-		const std::string Text = TrimmedCopy(String);
-		if (Text.empty())
+		return Parse(FString(TrimmedCopy(String)), OutValue);
+	}
+
+	template <typename T>
+	bool ParseIntegerInRange(const TCHAR* String, T& OutValue)
+	{
+		int64 Parsed = 0;
+		if (!ParseTrimmed(String, Parsed, LexParse::Int64) || Parsed < int64(std::numeric_limits<T>::min()) ||
+			Parsed > int64(std::numeric_limits<T>::max()))
 		{
 			return false;
 		}
-		char* End = nullptr;
-		errno = 0;
-		Parse(Text.c_str(), &End);
-		return errno == 0 && End == Text.c_str() + Text.size();
+		OutValue = static_cast<T>(Parsed);
+		return true;
 	}
 }
 
-bool LexTryParseString(int32& OutValue, const TCHAR* String)
-{
-	long long Parsed = 0;
-	const bool bOk = ParseWhole(String, [&](const char* Text, char** End) { Parsed = std::strtoll(Text, End, 10); });
-	if (!bOk || Parsed < INT32_MIN || Parsed > INT32_MAX)
-	{
-		return false;
-	}
-	OutValue = static_cast<int32>(Parsed);
-	return true;
-}
-
-bool LexTryParseString(int64& OutValue, const TCHAR* String)
-{
-	long long Parsed = 0;
-	if (!ParseWhole(String, [&](const char* Text, char** End) { Parsed = std::strtoll(Text, End, 10); }))
-	{
-		return false;
-	}
-	OutValue = Parsed;
-	return true;
-}
-
-bool LexTryParseString(uint32& OutValue, const TCHAR* String)
-{
-	long long Parsed = 0;
-	const bool bOk = ParseWhole(String, [&](const char* Text, char** End) { Parsed = std::strtoll(Text, End, 10); });
-	if (!bOk || Parsed < 0 || Parsed > UINT32_MAX)
-	{
-		return false;
-	}
-	OutValue = static_cast<uint32>(Parsed);
-	return true;
-}
-
-bool LexTryParseString(float& OutValue, const TCHAR* String)
-{
-	float Parsed = 0.0f;
-	if (!ParseWhole(String, [&](const char* Text, char** End) { Parsed = std::strtof(Text, End); }))
-	{
-		return false;
-	}
-	OutValue = Parsed;
-	return true;
-}
-
-bool LexTryParseString(double& OutValue, const TCHAR* String)
-{
-	double Parsed = 0.0;
-	if (!ParseWhole(String, [&](const char* Text, char** End) { Parsed = std::strtod(Text, End); }))
-	{
-		return false;
-	}
-	OutValue = Parsed;
-	return true;
-}
-
-bool LexTryParseString(bool& OutValue, const TCHAR* String)
-{
-	const std::string Text = TrimmedCopy(String);
-	for (const TCHAR* Word : {"true", "yes", "on", "1"})
-	{
-		if (FCString::Stricmp(Text.c_str(), Word) == 0)
-		{
-			OutValue = true;
-			return true;
-		}
-	}
-	for (const TCHAR* Word : {"false", "no", "off", "0"})
-	{
-		if (FCString::Stricmp(Text.c_str(), Word) == 0)
-		{
-			OutValue = false;
-			return true;
-		}
-	}
-	return false;
-}
+bool LexTryParseString(int32& OutValue, const TCHAR* String) { return ParseIntegerInRange(String, OutValue); }
+bool LexTryParseString(int64& OutValue, const TCHAR* String) { return ParseTrimmed(String, OutValue, LexParse::Int64); }
+bool LexTryParseString(uint32& OutValue, const TCHAR* String) { return ParseIntegerInRange(String, OutValue); }
+bool LexTryParseString(float& OutValue, const TCHAR* String) { return ParseTrimmed(String, OutValue, LexParse::Float); }
+bool LexTryParseString(double& OutValue, const TCHAR* String) { return ParseTrimmed(String, OutValue, LexParse::Double); }
+bool LexTryParseString(bool& OutValue, const TCHAR* String) { return ParseTrimmed(String, OutValue, LexParse::Bool); }

@@ -118,6 +118,12 @@ namespace
 			{
 				return false;
 			}
+			// Every command is one of ours; one bound without arguments refuses any.
+			if (static_cast<FConsoleCommand*>(Command)->NoArgs.IsBound() && Args.Num() > 1)
+			{
+				Ar.Logf(TEXT("Error: %s takes no arguments"), *Args[0]);
+				return true;
+			}
 			Args.RemoveAt(0);
 			return Command->Execute(Args, InWorld, Ar);
 		}

@@ -1,4 +1,5 @@
 #include "UObject/BlueprintClass.h"
+#include "Misc/LexParse.h"
 #include "UObject/Package.h"
 #include "UObject/PropertyTypes.h"
 
@@ -68,6 +69,25 @@ void Blueprint::ImplementInterface(UClass* Class, UClass* Interface)
 	FImplementedInterface I;
 	I.Class = Interface;
 	Class->Interfaces.Add(I);
+}
+
+namespace
+{
+	TMap<FName, UFunction::FScriptFunc>& Behaviours()
+	{
+		static TMap<FName, UFunction::FScriptFunc> Registry;
+		return Registry;
+	}
+}
+
+void Blueprint::RegisterBehaviour(FName Name, UFunction::FScriptFunc Body)
+{
+	Behaviours().Add(Name, MoveTemp(Body));
+}
+
+const UFunction::FScriptFunc* Blueprint::FindBehaviour(FName Name)
+{
+	return Behaviours().Find(Name);
 }
 
 void Blueprint::AddConstructionStep(UClass* Class, TFunction<void(UObject*)> Step)
@@ -148,7 +168,32 @@ bool Blueprint::SetPropertyByText(UObject* Object, const FString& Path, const FS
 	{
 		return false;
 	}
-	return P->ImportText_InContainer(*ValueText, Container, OutError);
+	const FNumericProperty* Numeric = dynamic_cast<const FNumericProperty*>(P);
+	if (Numeric == nullptr || (!P->HasMetaData(TEXT("ClampMin")) && !P->HasMetaData(TEXT("ClampMax"))))
+	{
+		return P->ImportText_InContainer(*ValueText, Container, OutError);
+	}
+	// A number with declared bounds takes only values inside them.
+	const FString Before = P->ExportText_InContainer(Container);
+	if (!P->ImportText_InContainer(*ValueText, Container, OutError))
+	{
+		return false;
+	}
+	const double Value = Numeric->GetFloatingPointValue(P->ContainerPtrToValuePtr(Container));
+	double Bound = 0.0;
+	const bool bBelow = P->HasMetaData(TEXT("ClampMin")) && LexParse::Double(P->GetMetaData(TEXT("ClampMin")), Bound) && Value < Bound;
+	const bool bAbove = !bBelow && P->HasMetaData(TEXT("ClampMax")) && LexParse::Double(P->GetMetaData(TEXT("ClampMax")), Bound) && Value > Bound;
+	if (bBelow || bAbove)
+	{
+		P->ImportText_InContainer(*Before, Container, nullptr);
+		if (OutError)
+		{
+			*OutError = FString::Printf(TEXT("%s must be %s %s"), *P->GetName(), bBelow ? TEXT("at least") : TEXT("at most"),
+				*P->GetMetaData(bBelow ? TEXT("ClampMin") : TEXT("ClampMax")));
+		}
+		return false;
+	}
+	return true;
 }
 
 bool Blueprint::GetPropertyAsText(UObject* Object, const FString& Path, FString& OutText, FString* OutError)

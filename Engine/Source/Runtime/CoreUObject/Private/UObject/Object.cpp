@@ -210,6 +210,30 @@ UObject* UObject::CreateDefaultSubobject(FName SubobjectName, UClass* ReturnType
 	return StaticConstructObject_Internal(P);
 }
 
+namespace
+{
+	// A parameter's C++ default as the console's text: TEXT("x") is "x", nullptr is None and
+	// EMode::Fast is Fast; numbers and booleans read as they are written.
+	FString ConsoleDefaultText(FString Default)
+	{
+		Default.TrimStartAndEndInline();
+		if (Default.StartsWith(TEXT("TEXT(")) && Default.EndsWith(TEXT(")")))
+		{
+			Default = Default.Mid(5, Default.Len() - 6).TrimStartAndEnd();
+		}
+		if (Default == TEXT("nullptr") || Default == TEXT("NULL"))
+		{
+			return TEXT("None");
+		}
+		int32 Scope = INDEX_NONE;
+		if (!Default.StartsWith(TEXT("\"")) && Default.FindLastChar(':', Scope) && Scope > 0 && Default[Scope - 1] == ':')
+		{
+			return Default.RightChop(Scope + 1);
+		}
+		return Default;
+	}
+}
+
 bool UObject::CallFunctionByNameWithArguments(const TCHAR* Cmd, FOutputDevice& Ar, UObject* Executor, bool bForceCallWithNonExec)
 {
 	const TCHAR* Stream = Cmd;
@@ -229,20 +253,45 @@ bool UObject::CallFunctionByNameWithArguments(const TCHAR* Cmd, FOutputDevice& A
 		return false;
 	}
 	void* Parms = Function->AllocateParms();
+	auto Refuse = [&](const FString& Message) {
+		Ar.Logf(TEXT("Error: %s: %s"), *FunctionName, *Message);
+		Function->FreeParms(Parms);
+		return true;
+	};
+	int32 NumInputs = 0;
 	for (FProperty* Param : Function->GetParameters())
 	{
+		// What the function writes back is no argument of the call.
+		if (Param->HasAnyPropertyFlags(CPF_OutParm) && !Param->HasAnyPropertyFlags(CPF_ReferenceParm))
+		{
+			continue;
+		}
+		++NumInputs;
+		void* Value = Param->ContainerPtrToValuePtr(Parms);
 		PropertyText::SkipWhitespace(Stream);
 		if (*Stream == '\0')
 		{
-			break; // parameters not given keep their default value
+			if (!Param->HasMetaData(TEXT("CPP_Default")))
+			{
+				return Refuse(FString::Printf(TEXT("missing value for parameter %s (%s)"), *Param->GetName(), *Param->GetCPPType()));
+			}
+			FString Error;
+			if (!Param->ImportText_Direct(*ConsoleDefaultText(Param->GetMetaData(TEXT("CPP_Default"))), Value, &Error))
+			{
+				return Refuse(FString::Printf(TEXT("parameter %s has a default the console cannot read; give a value"), *Param->GetName()));
+			}
+			continue;
 		}
 		FString Error;
-		if (!Param->ImportTextItem(Stream, Param->ContainerPtrToValuePtr(Parms), &Error))
+		if (!Param->ImportTextItem(Stream, Value, &Error))
 		{
-			Ar.Logf(TEXT("Error: bad value for parameter %s of %s: %s"), *Param->GetName(), *FunctionName, *Error);
-			Function->FreeParms(Parms);
-			return true;
+			return Refuse(FString::Printf(TEXT("bad value for parameter %s: %s"), *Param->GetName(), *Error));
 		}
+	}
+	PropertyText::SkipWhitespace(Stream);
+	if (*Stream != '\0')
+	{
+		return Refuse(FString::Printf(TEXT("takes %d %s; unexpected '%s'"), NumInputs, NumInputs == 1 ? TEXT("argument") : TEXT("arguments"), Stream));
 	}
 	ProcessEvent(Function, Parms);
 	if (FProperty* Ret = Function->GetReturnProperty())

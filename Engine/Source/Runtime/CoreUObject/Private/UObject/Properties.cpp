@@ -1,9 +1,7 @@
 #include "UObject/PropertyTypes.h"
 #include "UObject/Package.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include "Misc/LexParse.h"
 
 // ---------------------------------------------------------------------------------------------
 // Text helpers
@@ -71,76 +69,17 @@ namespace PropertyText
 		return Out;
 	}
 
-	bool ParseInteger(const FString& Text, int64& Out)
-	{
-		if (Text.IsEmpty())
-		{
-			return false;
-		}
-		errno = 0;
-		char* End = nullptr;
-		const long long V = std::strtoll(*Text, &End, 0);
-		if (errno != 0 || End == nullptr || *End != '\0')
-		{
-			return false;
-		}
-		Out = int64(V);
-		return true;
-	}
+	// Numbers and booleans as the strict parser reads them; a float may carry a trailing 'f' ("1.5f").
+	bool ParseInteger(const FString& Text, int64& Out) { return LexParse::Int64(Text, Out); }
 
-	bool ParseUnsigned(const FString& Text, uint64& Out)
-	{
-		if (Text.IsEmpty() || Text[0] == '-')
-		{
-			return false;
-		}
-		errno = 0;
-		char* End = nullptr;
-		const unsigned long long V = std::strtoull(*Text, &End, 0);
-		if (errno != 0 || End == nullptr || *End != '\0')
-		{
-			return false;
-		}
-		Out = uint64(V);
-		return true;
-	}
+	bool ParseUnsigned(const FString& Text, uint64& Out) { return LexParse::UInt64(Text, Out); }
 
 	bool ParseDouble(const FString& Text, double& Out)
 	{
-		if (Text.IsEmpty())
-		{
-			return false;
-		}
-		FString Clean = Text;
-		if (Clean.EndsWith(TEXT("f")) && !Clean.StartsWith(TEXT("0x")))
-		{
-			Clean = Clean.LeftChop(1);
-		}
-		errno = 0;
-		char* End = nullptr;
-		const double V = std::strtod(*Clean, &End);
-		if (errno == ERANGE || End == nullptr || *End != '\0' || !std::isfinite(V))
-		{
-			return false;
-		}
-		Out = V;
-		return true;
+		return LexParse::Double(Text.EndsWith(TEXT("f")) ? Text.LeftChop(1) : Text, Out);
 	}
 
-	bool ParseBool(const FString& Text, bool& Out)
-	{
-		if (Text == TEXT("true") || Text == TEXT("1") || Text == TEXT("yes") || Text == TEXT("on"))
-		{
-			Out = true;
-			return true;
-		}
-		if (Text == TEXT("false") || Text == TEXT("0") || Text == TEXT("no") || Text == TEXT("off"))
-		{
-			Out = false;
-			return true;
-		}
-		return false;
-	}
+	bool ParseBool(const FString& Text, bool& Out) { return LexParse::Bool(Text, Out); }
 
 	FString FormatDouble(double V)
 	{
@@ -393,11 +332,21 @@ namespace PropertyText
 					{
 						Current.TrimStartAndEndInline();
 						if (!Current.IsEmpty()) { Items.Add(Current); }
+						// Each item is read whole: "(a,(b,c))" for a list of names is refused, not cut short.
+						auto ReadsToEnd = [&](const TCHAR*& Item, const TCHAR* Expected) {
+							SkipWhitespace(Item);
+							if (*Item != '\0')
+							{
+								if (OutError) { *OutError = FString::Printf(TEXT("unexpected text '%s' in list item '%s'"), Item, Expected); }
+								return false;
+							}
+							return true;
+						};
 						return Prop.Rebuild(Value, Items.Num(), [&](int32 Index, void* Elem, void* MapValue) {
 							const TCHAR* Item = *Items[Index];
 							if (MapValue == nullptr)
 							{
-								return Prop.GetInner()->ImportTextItem(Item, Elem, OutError);
+								return Prop.GetInner()->ImportTextItem(Item, Elem, OutError) && ReadsToEnd(Item, *Items[Index]);
 							}
 							SkipWhitespace(Item);
 							if (*Item != '(') { if (OutError) { *OutError = TEXT("expected (Key,Value)"); } return false; }
@@ -406,7 +355,11 @@ namespace PropertyText
 							SkipWhitespace(Item);
 							if (*Item != ',') { if (OutError) { *OutError = TEXT("expected (Key,Value)"); } return false; }
 							++Item;
-							return Prop.GetValueProperty()->ImportTextItem(Item, MapValue, OutError);
+							if (!Prop.GetValueProperty()->ImportTextItem(Item, MapValue, OutError)) { return false; }
+							SkipWhitespace(Item);
+							if (*Item != ')') { if (OutError) { *OutError = TEXT("expected ')' after (Key,Value)"); } return false; }
+							++Item;
+							return ReadsToEnd(Item, *Items[Index]);
 						});
 					}
 					--Depth;

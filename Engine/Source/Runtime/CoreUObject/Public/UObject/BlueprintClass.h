@@ -24,6 +24,14 @@ namespace Blueprint
 
 	void AddConstructionStep(UClass* Class, TFunction<void(UObject*)> Step);
 
+	// Behaviours: bodies for events and functions written in native code outside the class's
+	// own module, registered under a name so that content can attach them to its blueprints
+	// ("Overrides" in a blueprint file). A body gets the object and the parameter block of the
+	// function it replaces. Registering a name again replaces its body.
+	void RegisterBehaviour(FName Name, UFunction::FScriptFunc Body);
+	// The body registered under Name, or null.
+	const UFunction::FScriptFunc* FindBehaviour(FName Name);
+
 	// A property override applied to every new object of the class: "Speed" or, for a value inside
 	// a subobject or structure, "Mesh.RelativeLocation" / "Stats.Price". The value is text as the
 	// console takes it. False (with a reason) when the path or the value is not valid for the class.

@@ -10,6 +10,7 @@
 #include "UObject/WeakObjectPtr.h"
 #include "UObject/SoftObjectPtr.h"
 #include "Templates/SubclassOf.h"
+#include <cmath>
 #include <new>
 #include <type_traits>
 #include <typeinfo>
@@ -258,6 +259,11 @@ public:
 		{
 			if (In != In || In < double(std::numeric_limits<T>::min()) || In > double(std::numeric_limits<T>::max())) { return false; }
 			if (In != double(int64(In))) { return false; } // integers take whole numbers only
+		}
+		else
+		{
+			// Finite values that the type can hold: 1e39 is no float.
+			if (!std::isfinite(In) || std::fabs(In) > double(std::numeric_limits<T>::max())) { return false; }
 		}
 		*static_cast<T*>(V) = T(In);
 		return true;

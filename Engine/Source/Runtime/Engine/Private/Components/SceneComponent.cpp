@@ -38,7 +38,7 @@ USceneComponent::USceneComponent()
 
 void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketName)
 {
-	if (InParent == this)
+	if (InParent == this || (InParent != nullptr && InParent->IsAttachedTo(this)))
 	{
 		return;
 	}
@@ -75,9 +75,30 @@ void USceneComponent::UpdateBounds()
 
 bool USceneComponent::IsAttachedTo(const USceneComponent* Component) const
 {
+	if (HasAttachCycle())
+	{
+		return false;
+	}
 	for (const USceneComponent* P = AttachParent; P != nullptr; P = P->AttachParent)
 	{
 		if (P == Component)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+bool USceneComponent::HasAttachCycle() const
+{
+	// One walker a step at a time, one two steps: they meet only on a loop.
+	const USceneComponent* Slow = this;
+	const USceneComponent* Fast = this;
+	while (Fast != nullptr && Fast->AttachParent != nullptr)
+	{
+		Slow = Slow->AttachParent;
+		Fast = Fast->AttachParent->AttachParent;
+		if (Slow == Fast)
 		{
 			return true;
 		}

@@ -4,10 +4,13 @@
 
 #include <cmath>
 
+#include "Components/ActorComponent.h"
 #include "Components/SceneComponent.h"
+#include "Content/ContentLoader.h"
 #include "Engine/Engine.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
 #include "HAL/IConsoleManager.h"
 #include "UObject/BlueprintClass.h"
@@ -170,6 +173,7 @@ namespace
 			return;
 		}
 		FString Error;
+		const Content::FScopedErrorCapture Capture; // said once, here
 		if (!GEngine->LoadMap(Map, Error))
 		{
 			C.Err.Logf(TEXT("Error: %s"), *Error);
@@ -194,13 +198,19 @@ namespace
 			PrintUsage(C);
 			return;
 		}
-		if (!LexTryParseString(Seconds, *Text) || !std::isfinite(Seconds) || Seconds < 0.0)
+		if (!LexTryParseString(Seconds, *Text) || Seconds < 0.0)
 		{
 			C.Err.Logf(TEXT("Error: wait takes a number of seconds, 0 or more, not '%s'"), *Text);
 			return;
 		}
 		if (!RequireEngine(C))
 		{
+			return;
+		}
+		FString Error;
+		if (!GEngine->CanAdvanceSeconds(Seconds, Error))
+		{
+			C.Err.Logf(TEXT("Error: wait: %s"), *Error);
 			return;
 		}
 		if (GEngine->IsInFrame())
@@ -324,26 +334,56 @@ namespace
 		{
 			return;
 		}
+		const TArray<UObject*> Objects = LiveObjectsOf(Class);
+		if (Objects.IsEmpty())
+		{
+			C.Ar.Logf(TEXT("No objects of class %s."), *Class->GetName());
+			return;
+		}
 		int32 NumSet = 0;
-		for (UObject* Object : LiveObjectsOf(Class))
+		for (UObject* Object : Objects)
 		{
 			if (!IsValid(Object))
 			{
 				continue;
 			}
 			FString Error;
-			if (Blueprint::SetPropertyByText(Object, Path, Value, &Error))
+			USceneComponent* Scene = Cast<USceneComponent>(Object);
+			FString Before;
+			if (Scene != nullptr)
+			{
+				Blueprint::GetPropertyAsText(Object, Path, Before);
+			}
+			const bool bSet = Blueprint::SetPropertyByText(Object, Path, Value, &Error);
+			if (bSet && Scene != nullptr && Scene->HasAttachCycle())
+			{
+				// A component attached to itself or to its own child has no place in the world.
+				Blueprint::SetPropertyByText(Object, Path, Before);
+				C.Err.Logf(TEXT("Error: %s.%s: %s would be attached to itself"), *Object->GetName(), *Path, *Object->GetName());
+				continue;
+			}
+			if (bSet)
 			{
 				++NumSet;
 				RefreshPlacement(Object);
+			}
+			else if (NumSet == 0)
+			{
+				// The value itself is refused: saying so for every object would repeat one error.
+				C.Err.Logf(TEXT("Error: %s.%s: %s"), *Class->GetName(), *Path, *Error);
+				return;
 			}
 			else
 			{
 				C.Err.Logf(TEXT("Error: %s.%s: %s"), *Object->GetName(), *Path, *Error);
 			}
 		}
-		C.Ar.Logf(TEXT("Set %s to %s on %d %s of class %s."), *Path, *Value, NumSet, NumSet == 1 ? TEXT("object") : TEXT("objects"),
-			*Class->GetName());
+		// A refusal has said why, once per object; the summary is for what was set.
+		if (NumSet > 0)
+		{
+			C.Ar.Logf(TEXT("Set %s to %s on %d %s of class %s."), *Path, *Value, NumSet, NumSet == 1 ? TEXT("object") : TEXT("objects"),
+				*Class->GetName());
+		}
 	}
 
 	void CmdListTypes(FConsoleContext& C)
@@ -411,6 +451,66 @@ namespace
 		C.Ar.Logf(TEXT("Broadcast tracing is %s."), FMulticastScriptDelegate::IsTraceEnabled() ? TEXT("on") : TEXT("off"));
 	}
 
+	// "  Name Param:type ... (on Class)" for each Exec function that a typed line reaches, in the
+	// order the console tries them, each name once.
+	TArray<FString> ExecFunctionLines()
+	{
+		TArray<FString> Lines;
+		UWorld* World = CurrentWorld();
+		APlayerController* Controller = World ? World->GetFirstPlayerController() : nullptr;
+		if (Controller == nullptr)
+		{
+			Lines.Add(TEXT("  (none: no player)"));
+			return Lines;
+		}
+		TArray<UObject*> Targets{Controller};
+		APawn* Pawn = Controller->GetPawn();
+		if (Pawn != nullptr)
+		{
+			Targets.Add(Pawn);
+		}
+		for (AActor* Owner : TArray<AActor*>{Controller, Pawn})
+		{
+			if (Owner != nullptr)
+			{
+				for (UActorComponent* Component : Owner->GetComponentsList())
+				{
+					if (IsValid(Component))
+					{
+						Targets.Add(Component);
+					}
+				}
+			}
+		}
+		TSet<FName> Seen;
+		for (UObject* Target : Targets)
+		{
+			TArray<UFunction*> Functions;
+			for (UClass* Class = Target->GetClass(); Class != nullptr; Class = Class->GetSuperClass())
+			{
+				for (const auto& [Name, Function] : Class->GetOwnFunctions())
+				{
+					if (Function->HasAnyFunctionFlags(FUNC_Exec) && !Seen.Contains(Name))
+					{
+						Seen.Add(Name);
+						Functions.Add(Function);
+					}
+				}
+			}
+			Functions.Sort([](const UFunction& A, const UFunction& B) { return A.GetName() < B.GetName(); });
+			for (UFunction* Function : Functions)
+			{
+				FString Line = FString(TEXT("  ")) + Function->GetName();
+				for (FProperty* Param : Function->GetParameters())
+				{
+					Line += FString::Printf(TEXT(" %s:%s"), *Param->GetName(), *Param->GetCPPType());
+				}
+				Lines.Add(Line + FString::Printf(TEXT(" (on %s)"), *Target->GetClass()->GetName()));
+			}
+		}
+		return Lines;
+	}
+
 	void CmdKey(FConsoleContext& C) { KeyCommand::Exec(C.Args, C.Err); }
 
 	void CmdHelp(FConsoleContext& C)
@@ -436,7 +536,11 @@ namespace
 				C.Ar.Logf(TEXT("  %s"), Name);
 			}
 		}));
-		C.Ar.Log(TEXT("Exec functions of the player's controller, pawn and their components are taken as well."));
+		C.Ar.Log(TEXT("Exec functions of the player's controller, its pawn and their components:"));
+		for (const FString& Line : ExecFunctionLines())
+		{
+			C.Ar.Log(Line);
+		}
 	}
 
 	struct FBuiltinEntry
@@ -515,7 +619,8 @@ bool FEngineConsole::Exec(const FString& Line, FOutputDevice& Ar, FOutputDevice*
 	}
 
 	UWorld* World = CurrentWorld();
-	if (IConsoleManager::Get().ProcessUserConsoleInput(*Trimmed, Ar, World))
+	FCallOutput CommandOut(FString(), Ar, Err);
+	if (IConsoleManager::Get().ProcessUserConsoleInput(*Trimmed, CommandOut, World))
 	{
 		return true;
 	}

@@ -400,7 +400,7 @@ namespace Content
 	UObject* MakeBlueprint(const FString& PackagePath, const FString& File, const FJson& Root, FJsonImportError& OutError)
 	{
 		FString ParentName, Error;
-		if (!CheckKeys(Root, {"Class", "Parent", "Interfaces", "Properties", "Components"}, FString(), TEXT("a blueprint"), OutError)
+		if (!CheckKeys(Root, {"Class", "Parent", "Interfaces", "Properties", "Components", "Overrides"}, FString(), TEXT("a blueprint"), OutError)
 			|| !ReadString(Root, "Parent", true, FString(), ParentName, OutError))
 		{
 			return nullptr;
@@ -444,6 +444,45 @@ namespace Content
 			}
 		}
 
+		// "Overrides": event or function name to the name of a registered behaviour. Checked
+		// before the class exists, so a bad name leaves nothing made.
+		TArray<TPair<FName, const UFunction::FScriptFunc*>> Overrides;
+		if (const FJson* List = FindKey(Root, "Overrides"))
+		{
+			if (!List->is_object())
+			{
+				Fail(OutError, TEXT("Overrides"), TEXT("expected an object of event or function names to behaviour names"));
+				return nullptr;
+			}
+			for (const auto& Item : List->items())
+			{
+				const FString Key(Item.key());
+				if (IsCommentKey(Key))
+				{
+					continue;
+				}
+				const FString Place = TEXT("Overrides.") + Key;
+				if (!Item.value().is_string())
+				{
+					Fail(OutError, Place, TEXT("expected the name of a behaviour"));
+					return nullptr;
+				}
+				const FString BehaviourName = JsonString(Item.value());
+				const UFunction::FScriptFunc* Body = Blueprint::FindBehaviour(FName(*BehaviourName));
+				if (Body == nullptr)
+				{
+					Fail(OutError, Place, FString::Printf(TEXT("there is no behaviour named %s"), *BehaviourName));
+					return nullptr;
+				}
+				if (Parent->FindFunctionByName(FName(*Key)) == nullptr)
+				{
+					Fail(OutError, Place, FString::Printf(TEXT("%s has no event or function named %s"), *Parent->GetName(), *Key));
+					return nullptr;
+				}
+				Overrides.Add(TPair<FName, const UFunction::FScriptFunc*>(FName(*Key), Body));
+			}
+		}
+
 		auto Spec = std::make_shared<FBlueprintSpec>();
 		Spec->File = File;
 		if (const FJson* Props = FindKey(Root, "Properties"))
@@ -472,6 +511,10 @@ namespace Content
 		for (UClass* Interface : Interfaces)
 		{
 			Blueprint::ImplementInterface(Class, Interface);
+		}
+		for (const TPair<FName, const UFunction::FScriptFunc*>& Override : Overrides)
+		{
+			Blueprint::OverrideFunction(Class, Override.Key, *Override.Value);
 		}
 		// The default object is made with the parents' steps only; this blueprint's own are tried
 		// on it once here, so that a bad value fails the load instead of every spawn.

@@ -96,18 +96,37 @@ namespace
 	}
 }
 
+namespace
+{
+	int32 LoadDepth = 0;
+	int32 CaptureDepth = 0;
+}
+
 namespace Content
 {
+	FScopedErrorCapture::FScopedErrorCapture() { ++CaptureDepth; }
+	FScopedErrorCapture::~FScopedErrorCapture() { --CaptureDepth; }
+
+	FLoadErrorScope::FLoadErrorScope(const FString& InError) : Error(InError) { ++LoadDepth; }
+
+	FLoadErrorScope::~FLoadErrorScope()
+	{
+		if (--LoadDepth == 0 && CaptureDepth == 0 && !Error.IsEmpty())
+		{
+			VN_LOG(LogContent, Error, TEXT("%s"), *Error);
+		}
+	}
+
 	UObject* LoadAsset(const FString& PackagePath, const FString& ObjectName, FString& OutError)
 	{
 		RegisterContentLoader();
 		OutError.Empty();
+		FLoadErrorScope ErrorScope(OutError);
 		FString Package, Ignored;
 		SplitObjectPath(PackagePath, Package, Ignored);
-		if (!Package.StartsWith(TEXT("/Game/")) || Package.Len() <= 6)
+		if (!IsPackagePath(Package))
 		{
 			OutError = FString::Printf(TEXT("'%s' is not a content path (\"/Game/...\")"), *PackagePath);
-			VN_LOG(LogContent, Error, TEXT("%s"), *OutError);
 			return nullptr;
 		}
 		const FString AssetName = LastPathPart(Package);
@@ -123,7 +142,6 @@ namespace Content
 			if (Inside == nullptr)
 			{
 				OutError = FString::Printf(TEXT("%s: the asset has no object named %s"), *File, *ObjectName);
-				VN_LOG(LogContent, Error, TEXT("%s"), *OutError);
 			}
 			return Inside;
 		}
@@ -134,16 +152,11 @@ namespace Content
 		if (LoadsInProgress().Contains(Package))
 		{
 			OutError = File + TEXT(": the asset needs itself to load (a reference loops back to it)");
-			VN_LOG(LogContent, Error, TEXT("%s"), *OutError);
 			return nullptr;
 		}
 		LoadsInProgress().Add(Package);
 		UObject* Result = LoadAssetFile(Package, AssetName, File, OutError);
 		LoadsInProgress().Pop();
-		if (Result == nullptr)
-		{
-			VN_LOG(LogContent, Error, TEXT("%s"), *OutError);
-		}
 		return Result;
 	}
 

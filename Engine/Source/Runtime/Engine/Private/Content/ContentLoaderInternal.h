@@ -16,6 +16,23 @@ class UPackage;
 
 namespace Content
 {
+	// "/Game/A/B": parts that are names, none empty, "." or "..".
+	bool IsPackagePath(const FString& Package);
+
+	// Held by each public load for its error text: the outermost one logs the error when the
+	// load failed, unless an FScopedErrorCapture is alive; nested loads leave it to their caller.
+	class FLoadErrorScope
+	{
+	public:
+		explicit FLoadErrorScope(const FString& InError);
+		~FLoadErrorScope();
+		FLoadErrorScope(const FLoadErrorScope&) = delete;
+		FLoadErrorScope& operator=(const FLoadErrorScope&) = delete;
+
+	private:
+		const FString& Error;
+	};
+
 	// The class a "Blueprint" file describes, made in PackagePath's package.
 	UObject* MakeBlueprint(const FString& PackagePath, const FString& File, const FJson& Root, FJsonImportError& OutError);
 

@@ -50,8 +50,67 @@ namespace
 	}
 }
 
+namespace
+{
+	bool IsContentDir(const fs::path& Dir)
+	{
+		std::error_code Ignored;
+		return fs::is_regular_file(Dir / "Config.json", Ignored);
+	}
+
+	// The project's Content folder: in the working folder, else in the executable's folder or
+	// the nearest folder above it (a build inside a checkout finds that checkout's content).
+	// Found once: neither moves while the game runs.
+	FString FindProjectContentDir()
+	{
+		std::error_code Ignored;
+		const fs::path Here = fs::current_path(Ignored) / "Content";
+		if (IsContentDir(Here))
+		{
+			return FString(Here.string());
+		}
+		const fs::path Executable = fs::read_symlink("/proc/self/exe", Ignored);
+		for (fs::path Dir = Executable.parent_path(); !Dir.empty(); Dir = Dir.parent_path())
+		{
+			if (IsContentDir(Dir / "Content"))
+			{
+				return FString((Dir / "Content").string());
+			}
+			if (Dir == Dir.root_path())
+			{
+				break;
+			}
+		}
+		// Nothing found: paths name files that are not there, and every load says which.
+		return FString(Here.string());
+	}
+}
+
 namespace Content
 {
+	bool IsPackagePath(const FString& Package)
+	{
+		if (!Package.StartsWith(TEXT("/Game/")))
+		{
+			return false;
+		}
+		// Names only: no empty part, no "." or ".." that would leave the content folder.
+		TArray<FString> Parts;
+		Package.RightChop(6).ParseIntoArray(Parts, TEXT("/"), false);
+		if (Parts.IsEmpty())
+		{
+			return false;
+		}
+		for (const FString& Part : Parts)
+		{
+			if (Part.IsEmpty() || Part == TEXT(".") || Part == TEXT("..") || Part.Contains(TEXT("\\")))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
 	FString GetContentDir()
 	{
 		if (!ContentDirOverride().IsEmpty())
@@ -63,7 +122,8 @@ namespace Content
 		{
 			return FString(FromEnvironment);
 		}
-		return FString(VARNOCK_DEFAULT_PROJECT_DIR) / TEXT("Content");
+		static const FString Found = FindProjectContentDir();
+		return Found;
 	}
 
 	void SetContentDir(const FString& Dir)
@@ -172,10 +232,28 @@ namespace Content
 			}
 			FString Object;
 			SplitObjectPath(Arg, Package, Object);
+			if (!IsPackagePath(Package))
+			{
+				OutError = FString::Printf(TEXT("'%s' is not a map path: each part of \"/Game/...\" must be a name"), *Arg);
+				return false;
+			}
+			int32 Slash = INDEX_NONE;
+			Package.FindLastChar('/', Slash);
+			const FString LevelName = Package.Mid(Slash + 1);
+			if (!Object.Equals(LevelName, ESearchCase::IgnoreCase))
+			{
+				OutError = FString::Printf(TEXT("no map '%s': %s holds the level %s, not %s"), *Arg, *Package, *LevelName, *Object);
+				return false;
+			}
 		}
 		else
 		{
 			Package = FString(TEXT("/Game/")) + Arg;
+			if (!IsPackagePath(Package))
+			{
+				OutError = FString::Printf(TEXT("'%s' is not a map name"), *Arg);
+				return false;
+			}
 		}
 		FString File = PackagePathToFile(Package);
 		if (!FileExists(File) && !Arg.Contains(TEXT("/")))

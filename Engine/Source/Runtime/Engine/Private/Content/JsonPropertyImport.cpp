@@ -83,10 +83,8 @@ namespace
 		}
 		else
 		{
-			const double D = Json.get<double>();
-			// A float takes any double in its range; integers refuse fractions themselves.
-			const bool bFloatOverflow = Property->GetKind() == EPropertyKind::Float && std::isfinite(D) && std::fabs(D) > double(FLT_MAX);
-			bOk = !bFloatOverflow && Numeric->SetFloatingPointValue(Value, D);
+			// The property refuses what its type cannot hold: fractions for integers, 1e300 for a float.
+			bOk = Numeric->SetFloatingPointValue(Value, Json.get<double>());
 		}
 		if (!bOk)
 		{

@@ -5,6 +5,9 @@
 #include "GameFramework/GameModeBase.h"
 #include "UObject/CoreStructs.h"
 
+#include <cfloat>
+#include <cmath>
+
 namespace
 {
 	using namespace Content;
@@ -47,9 +50,9 @@ namespace
 			}
 		}
 		const FJson* KillZ = FindKey(Root, "KillZ");
-		if (KillZ != nullptr && !KillZ->is_number())
+		if (KillZ != nullptr && (!KillZ->is_number() || std::fabs(KillZ->get<double>()) > double(FLT_MAX)))
 		{
-			return Fail(OutError, TEXT("KillZ"), TEXT("expected a number"));
+			return Fail(OutError, TEXT("KillZ"), TEXT("expected a number that fits a float"));
 		}
 		const FJson* Actors = FindKey(Root, "Actors");
 		if (Actors != nullptr && !Actors->is_array())
@@ -166,10 +169,10 @@ namespace Content
 		RegisterContentLoader();
 		OutGameModeClass = nullptr;
 		OutError.Empty();
+		FLoadErrorScope ErrorScope(OutError);
 		FJson Root;
 		if (!ReadJsonFile(File, Root, OutError))
 		{
-			VN_LOG(LogContent, Error, TEXT("%s"), *OutError);
 			return false;
 		}
 		TArray<AActor*> Spawned;
@@ -185,7 +188,6 @@ namespace Content
 				}
 			}
 			OutError = File + TEXT(": ") + Error.ToString();
-			VN_LOG(LogContent, Error, TEXT("%s"), *OutError);
 			return false;
 		}
 		OutGameModeClass = GameMode;

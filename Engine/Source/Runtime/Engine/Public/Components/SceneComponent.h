@@ -29,6 +29,10 @@ public:
 	bool AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules, FName SocketName = NAME_None);
 	void DetachFromComponent(const FDetachmentTransformRules& DetachmentRules);
 	USceneComponent* GetAttachParent() const { return AttachParent; }
+	// True when following AttachParent from here comes back to a component already passed: a
+	// chain that a transform could never resolve. Attaching refuses to make one; the console's
+	// "set" of AttachParent asks this afterwards.
+	bool HasAttachCycle() const;
 	FName GetAttachSocketName() const { return AttachSocketName; }
 	const TArray<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
 	bool IsAttachedTo(const USceneComponent* Component) const;

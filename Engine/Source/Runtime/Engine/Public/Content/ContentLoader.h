@@ -20,8 +20,9 @@ DECLARE_LOG_CATEGORY_EXTERN(LogContent, Log, All);
 // are comments wherever names are keys (not in map values).
 namespace Content
 {
-	// The folder "/Game/" maps to: the one set here, else the environment variable
-	// VARNOCK_CONTENT_DIR, else the project's Content folder. An empty Dir drops the one set here.
+	// The folder "/Game/" maps to: the one set here (the game's -Content option), else the
+	// environment variable VARNOCK_CONTENT_DIR, else a Content folder holding Config.json in the
+	// working folder, else beside the executable or above it. An empty Dir drops the one set here.
 	FString GetContentDir();
 	void SetContentDir(const FString& Dir);
 
@@ -57,6 +58,18 @@ namespace Content
 	// the game mode class the level names, or null. On any error nothing of the level is left in
 	// the world and OutError says which file and where.
 	bool LoadLevel(UWorld* World, const FString& File, UClass*& OutGameModeClass, FString& OutError);
+
+	// While one lives, content errors are only returned, not logged: for callers that report
+	// the error they get themselves (the console, the game's command line), so that each error
+	// shows once. Without one, the outermost load logs its error once.
+	class ENGINE_API FScopedErrorCapture
+	{
+	public:
+		FScopedErrorCapture();
+		~FScopedErrorCapture();
+		FScopedErrorCapture(const FScopedErrorCapture&) = delete;
+		FScopedErrorCapture& operator=(const FScopedErrorCapture&) = delete;
+	};
 
 	// Loads the asset at a "/Game/" package path (blueprint class, data table, other asset).
 	// Null with OutError set when the file is missing, malformed or wrong; nothing half-loaded stays.

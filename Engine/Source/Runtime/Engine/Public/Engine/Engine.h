@@ -35,9 +35,12 @@ public:
 	// Ends the current world and frees everything.
 	static void Shutdown();
 
-	// The step of one frame; tests choose theirs.
-	UPROPERTY(EditAnywhere)
+	// The step of one frame; tests choose theirs. Between a ten-thousandth of a second and ten
+	// seconds: the console and the command line refuse others.
+	UPROPERTY(EditAnywhere, meta = (ClampMin = "0.0001", ClampMax = "10"))
 	float FixedDeltaTime = 1.0f / 60.0f;
+	static constexpr double MinFrameTime = 0.0001;
+	static constexpr double MaxFrameTime = 10.0;
 
 	// Besides the end of every frame that made garbage, the world collects garbage once this much
 	// game time has passed since its last collection (what is dropped without anything dying, such
@@ -60,8 +63,9 @@ public:
 	// file, as the next run of the game would.
 	void ResetGameUserSettings();
 
-	// Ends the current world and starts the map: "/Game/Maps/PlayLevel" or a .json file.
-	// False (with a message) when the map cannot be loaded; no world is left then.
+	// Loads the map ("/Game/Maps/PlayLevel" or a .json file) beside the current world, then ends
+	// the current world and starts the new one. False (with a message) when the map cannot be
+	// loaded: the current world, if any, plays on untouched.
 	bool LoadMap(const FString& Map, FString& OutError);
 	// Makes a game world ready for content or a test to place actors in.
 	UWorld* CreateGameWorld(const FString& MapPackagePath);
@@ -74,8 +78,11 @@ public:
 	// One frame of the current world, then a pending level change.
 	void Tick(float DeltaSeconds);
 	void TickFrames(int32 NumFrames);
-	// Advances game time by Seconds in fixed steps.
+	// Advances game time by Seconds in fixed steps (at least one frame for any time above 0).
 	void AdvanceSeconds(double Seconds);
+	// Whether AdvanceSeconds can run Seconds at the current frame time: a finite time of 0 or
+	// more whose frames can be counted. Otherwise OutError says why.
+	bool CanAdvanceSeconds(double Seconds, FString& OutError) const;
 
 	// Level changes asked for during a frame happen at its end.
 	void SetPendingTravel(const FString& Map) { PendingTravel = Map; }

@@ -70,6 +70,12 @@ public:
 	virtual void BeginPlay();
 	virtual void Tick(float DeltaSeconds);
 	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason);
+	// A blueprint's own begin-play and tick: raised right after the native BeginPlay and Tick,
+	// for blueprint classes only.
+	UFUNCTION(BlueprintImplementableEvent)
+	void ReceiveBeginPlay();
+	UFUNCTION(BlueprintImplementableEvent)
+	void ReceiveTick(float DeltaSeconds);
 	virtual void PostInitializeComponents() {}
 	virtual void OnConstruction(const FTransform& Transform) {}
 	virtual void Destroyed() {}

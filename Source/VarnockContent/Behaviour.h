@@ -1,0 +1,28 @@
+#pragma once
+
+// Registering a behaviour: a file of this module defines a body and registers it once at
+// start-up, before any content loads:
+//
+//     static FBehaviourRegistrar EnemyMarch(TEXT("EnemyMarch"), &MarchBody);
+//
+// A blueprint then names it for one of its events or functions:
+//     "Overrides": { "ReceiveTick": "EnemyMarch" }
+// The body gets the object and the parameter block of the function it replaces (parameters in
+// order, then the return value), so it reads them through a structure laid out the same way.
+
+#include "CoreMinimal.h"
+#include "UObject/BlueprintClass.h"
+
+struct FBehaviourRegistrar
+{
+	FBehaviourRegistrar(const TCHAR* Name, UFunction::FScriptFunc Body)
+	{
+		Blueprint::RegisterBehaviour(FName(Name), MoveTemp(Body));
+	}
+};
+
+// The parameter block of ReceiveTick.
+struct FTickParms
+{
+	float DeltaSeconds;
+};
