@@ -11,6 +11,12 @@ namespace
 	ETriggerState Furthest(ETriggerState A, ETriggerState B) { return uint8(A) >= uint8(B) ? A : B; }
 }
 
+void UEnhancedPlayerInput::PostInitProperties()
+{
+	UPlayerInput::PostInitProperties();
+	GetSubsystem();
+}
+
 void UEnhancedPlayerInput::InjectInputForAction(const UInputAction* Action, const FInputActionValue& RawValue)
 {
 	if (Action == nullptr)

@@ -49,6 +49,9 @@ public:
 	// Keys that read as zero until they are released.
 	const TArray<FKey>& GetKeysIgnoredUntilRelease() const { return IgnoredUntilRelease; }
 
+	// The player's subsystem is found (made) and listened to as soon as the input is made.
+	void PostInitProperties() override;
+
 protected:
 	void EvaluateInput(const TArray<UInputComponent*>& InputStack, float DeltaTime, bool bGamePaused) override;
 	void EndInputStep() override;

@@ -100,6 +100,12 @@ void USkeletalMeshComponent::TickAnimation(float DeltaTime)
 	}
 }
 
+void USkeletalMeshComponent::InitializeComponent()
+{
+	Super::InitializeComponent();
+	InitAnim();
+}
+
 void USkeletalMeshComponent::BeginPlay()
 {
 	Super::BeginPlay();

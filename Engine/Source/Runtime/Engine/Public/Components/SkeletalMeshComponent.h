@@ -41,6 +41,9 @@ public:
 	bool DoesSocketExist(FName InSocketName) const override;
 	bool HasAnySockets() const override;
 
+	// The animation instance is made when the component gets ready, before any actor begins play
+	// (so another actor's BeginPlay finds it), or at its own BeginPlay when it was not made then.
+	void InitializeComponent() override;
 	void BeginPlay() override;
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
