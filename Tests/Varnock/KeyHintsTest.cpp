@@ -17,23 +17,10 @@
 #include "UI/BindingsInfoWidget.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectIterator.h"
+#include "WidgetTestSupport.h"
 
 namespace
 {
-	UClass* ClassAt(const TCHAR* Path)
-	{
-		FString Error;
-		UClass* Class = Content::ResolveClass(FString(Path), Error);
-		EXPECT_NE(Class, nullptr) << Error;
-		return Class;
-	}
-
-	template <typename T>
-	T* Find(const UUserWidget* Widget, const TCHAR* Name)
-	{
-		return Widget && Widget->WidgetTree ? Widget->WidgetTree->FindWidget<T>(FName(Name)) : nullptr;
-	}
-
 	class KeyHintsTest : public ::testing::Test
 	{
 	protected:

@@ -17,19 +17,12 @@
 #include "UI/BindingsGameUserSettings.h"
 #include "UI/MainMenuWidget.h"
 #include "UObject/BlueprintClass.h"
+#include "WidgetTestSupport.h"
 
 #include <filesystem>
 
 namespace
 {
-	UClass* ClassAt(const TCHAR* Path)
-	{
-		FString Error;
-		UClass* Class = Content::ResolveClass(FString(Path), Error);
-		EXPECT_NE(Class, nullptr) << Error;
-		return Class;
-	}
-
 	void SetValue(UObject* Object, const TCHAR* Property, const FString& Value)
 	{
 		FString Error;

@@ -18,6 +18,7 @@
 #include "UI/TutoWidget.h"
 #include "TestTypes/TestObjects.h"
 #include "TestWorld.h"
+#include "WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +26,6 @@
 
 namespace
 {
-	UClass* ClassAt(const TCHAR* Path)
-	{
-		FString Error;
-		UClass* Class = Content::ResolveClass(FString(Path), Error);
-		EXPECT_NE(Class, nullptr) << Error;
-		return Class;
-	}
-
-	template <typename T>
-	T* Find(const UUserWidget* Widget, const TCHAR* Name)
-	{
-		return Widget && Widget->WidgetTree ? Widget->WidgetTree->FindWidget<T>(FName(Name)) : nullptr;
-	}
-
 	// The player's click on a button of a widget, by the button's name.
 	bool Click(const UUserWidget* Widget, const TCHAR* Button)
 	{

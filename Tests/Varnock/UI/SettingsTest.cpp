@@ -16,6 +16,7 @@
 #include "UI/MappableActionMetadata.h"
 #include "UI/SettingsWidget.h"
 #include "TestWorld.h"
+#include "WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,20 +27,6 @@
 // metadata that is not editable; the second maps "Pause" (rebindable) and a plain S.
 namespace
 {
-	UClass* ClassAt(const TCHAR* Path)
-	{
-		FString Error;
-		UClass* Class = Content::ResolveClass(FString(Path), Error);
-		EXPECT_NE(Class, nullptr) << Error;
-		return Class;
-	}
-
-	template <typename T>
-	T* Find(const UUserWidget* Widget, const TCHAR* Name)
-	{
-		return Widget && Widget->WidgetTree ? Widget->WidgetTree->FindWidget<T>(FName(Name)) : nullptr;
-	}
-
 	class SettingsTest : public ::testing::Test
 	{
 	protected:
