@@ -26,6 +26,17 @@ namespace
 
 	std::string TestMap(const char* Name) { return std::string(VARNOCK_TEST_CONTENT_DIR) + "/Maps/" + Name + ".json"; }
 
+	// Text around a path in single quotes, for the shell. Built by appending: GCC 12 at -O3
+	// warns (wrongly) about "'" + path + "'".
+	std::string Quoted(const std::string& Before, const fs::path& Path, const std::string& After = "'")
+	{
+		std::string Text = Before;
+		Text += '\'';
+		Text += Path.string();
+		Text += After;
+		return Text;
+	}
+
 	// Each test gets its own scratch folder, removed afterwards.
 	class LaunchTest : public ::testing::Test
 	{
@@ -94,7 +105,7 @@ namespace
 		};
 		const FCase Cases[] = {
 			{ "/Game/Maps/NoSuchMapAnywhere", "Error: " },
-			{ "'" + (Scratch / "missing.json").string() + "'", "Error: " },
+			{ Quoted("", Scratch / "missing.json"), "Error: " },
 			{ TestMap("LaunchBasic") + " -Script=no_such_script.txt", "Error: cannot read the script file 'no_such_script.txt'" },
 			{ TestMap("LaunchBasic") + " -Fps=0", "Error: -Fps" },
 			{ TestMap("LaunchBasic") + " -Fps=1e-300", "Error: -Fps takes a number of frames per second from 0.1 to 10000" },
@@ -103,7 +114,7 @@ namespace
 			{ TestMap("LaunchBasic") + " -Seconds=-1", "Error: -Seconds" },
 			{ TestMap("LaunchBasic") + " -Seconds=1e308", "Error: -Seconds: 1e+308 seconds is too long to run" },
 			{ TestMap("LaunchBasic") + " --frobnicate", "Error: unknown option '--frobnicate'" },
-			{ TestMap("LaunchBasic") + " -Content=" + (Scratch / "nowhere").string(), "Error: -Content: there is no folder" },
+			{ TestMap("LaunchBasic") + Quoted(" -Content=", Scratch / "nowhere"), "Error: -Content: there is no folder" },
 		};
 		for (const FCase& Case : Cases)
 		{
@@ -135,7 +146,7 @@ namespace
 			"wait 0.5\n"
 			"ListTypes /Script/Varnock\n"
 			"ListTypes /Script/Engine\n");
-		const FRunResult Result = Run(TestMap("LaunchBasic") + " -ExecCmds=\"trace on\" -Script='" + Script.string() + "' -Seconds=1 -Fps=30");
+		const FRunResult Result = Run(TestMap("LaunchBasic") + Quoted(" -ExecCmds=\"trace on\" -Script=", Script, "' -Seconds=1 -Fps=30"));
 		EXPECT_EQ(Result.ExitCode, 0) << Result.Err;
 		const size_t On = Result.Out.find("Broadcast tracing is on.");
 		const size_t Off = Result.Out.find("Broadcast tracing is off.");
@@ -172,8 +183,8 @@ namespace
 		};
 		const FCase Cases[] = {
 			{ "-ExecCmds=\"frobnicate;trace on\"", "", "Command not recognized: frobnicate", "Broadcast tracing is on." },
-			{ "-Script='" + Script.string() + "'", "", "Error: wait: 1e+308 seconds is too long", "Broadcast tracing is on." },
-			{ "", "cat '" + Input.string() + "'", "Error: no map '/Game/Maps/NoSuchMap'", "Broadcast tracing is off." },
+			{ Quoted("-Script=", Script), "", "Error: wait: 1e+308 seconds is too long", "Broadcast tracing is on." },
+			{ "", Quoted("cat ", Input), "Error: no map '/Game/Maps/NoSuchMap'", "Broadcast tracing is off." },
 		};
 		for (const FCase& Case : Cases)
 		{
@@ -204,7 +215,7 @@ namespace
 		fs::create_directories(Content / "Maps");
 		std::ofstream(Content / "Config.json") << "{ \"DefaultMap\": \"/Game/Maps/Tiny\" }";
 		std::ofstream(Content / "Maps" / "Tiny.json") << "{ \"Class\": \"World\", \"GameMode\": \"GameModeBase\", \"Actors\": [ { \"Class\": \"PlayerStart\", \"Name\": \"TinyStart\" } ] }";
-		const FRunResult Chosen = Run("-Content='" + Content.string() + "' -ExecCmds=\"getall PlayerStart PlayerStartTag\"");
+		const FRunResult Chosen = Run(Quoted("-Content=", Content, "' -ExecCmds=\"getall PlayerStart PlayerStartTag\""));
 		EXPECT_EQ(Chosen.ExitCode, 0) << Chosen.Err;
 		EXPECT_NE(Chosen.Out.find("TinyStart.PlayerStartTag"), std::string::npos) << Chosen.Out;
 
