@@ -6,6 +6,18 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
+# clang and its fuzzer runtime, beside what every build needs.
+"$root/scripts/deps.sh"
+for p in clang libclang-rt-14-dev; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    if [ "$(id -u)" -eq 0 ]; then
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$p"
+    else
+      echo "Missing package $p. Install it with: sudo apt-get install -y $p" >&2
+      exit 1
+    fi
+  fi
+done
 dir="$root/build/fuzz"
 mkdir -p "$root/build"
 echo "== fuzz build (clang)"
