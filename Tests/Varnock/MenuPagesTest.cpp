@@ -9,26 +9,13 @@
 #include "UI/CreditsWidget.h"
 #include "UI/MapWidget.h"
 #include "UObject/BlueprintClass.h"
+#include "CallRecorder.h"
 
 namespace
 {
-	TArray<FString>& Heard()
-	{
-		static TArray<FString> Log;
-		return Log;
-	}
-
 	UClass* ListenerClass()
 	{
-		static UClass* Class = [] {
-			UClass* C = Blueprint::CreateClass(AActor::StaticClass(), TEXT("/Game/Tests/BP_PageListener"));
-			for (const TCHAR* Name : { TEXT("Tuto"), TEXT("Play"), TEXT("Back") })
-			{
-				const FString Said(Name);
-				Blueprint::OverrideFunction(C, FName(Name), [Said](UObject*, void*) { Heard().Add(Said); });
-			}
-			return C;
-		}();
+		static UClass* Class = MakeCallRecorderClass(TEXT("/Game/Tests/BP_PageListener"), { TEXT("Tuto"), TEXT("Play"), TEXT("Back") });
 		return Class;
 	}
 

@@ -9,29 +9,16 @@
 #include "Content/ContentLoader.h"
 #include "UObject/BlueprintClass.h"
 #include "TestWorld.h"
+#include "CallRecorder.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-	TArray<FString>& Heard()
-	{
-		static TArray<FString> Log;
-		return Log;
-	}
-
 	// Listeners that write down which button they heard.
 	UClass* ListenerClass()
 	{
-		static UClass* Class = [] {
-			UClass* C = Blueprint::CreateClass(AActor::StaticClass(), TEXT("/Game/Tests/BP_ClickListener"));
-			for (const TCHAR* Name : { TEXT("Go"), TEXT("FirstBack"), TEXT("SecondBack") })
-			{
-				const FString Said(Name);
-				Blueprint::OverrideFunction(C, FName(Name), [Said](UObject*, void*) { Heard().Add(Said); });
-			}
-			return C;
-		}();
+		static UClass* Class = MakeCallRecorderClass(TEXT("/Game/Tests/BP_ClickListener"), { TEXT("Go"), TEXT("FirstBack"), TEXT("SecondBack") });
 		return Class;
 	}
 
