@@ -176,6 +176,24 @@ namespace
 		EXPECT_EQ(Test.PlayingAttack(), 1);
 	}
 
+	// An attack cut short by the build motion never reaches its combo notifies; the combo ends with
+	// it, so the next click attacks again from the first attack.
+	TEST(CombatBehaviourTest, AnAttackCutShortByAnotherMontageEndsTheCombo)
+	{
+		CombatBehaviourTest Test;
+		Test.TapAttack();
+		Test.TapAttack();
+		Test.World.AdvanceSeconds(0.1);
+		UAnimMontage* Build = LoadObject<UAnimMontage>(nullptr, TEXT("/Game/Construction/AM_BuildTrap"));
+		ASSERT_NE(Build, nullptr);
+		Test.Anim->Montage_Play(Build);
+		Test.World.Tick();
+		EXPECT_EQ(Test.AttackNumber(), 0);
+		Test.World.AdvanceSeconds(1.0);
+		Test.TapAttack();
+		EXPECT_EQ(Test.PlayingAttack(), 1);
+	}
+
 	// An attack beside an enemy: the hero turns to it, the trail shows while the attack window is
 	// open, the blade hurts the enemy once, splashes paint on it and rings once.
 	TEST(CombatBehaviourTest, AnAttackShowsTheTrailAndSplashesPaintOnTheEnemyItHurts)
