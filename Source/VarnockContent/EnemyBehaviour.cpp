@@ -8,7 +8,7 @@
 
 // An enemy's march: along its path point by point, then to the objective; on the way it stops
 // to fight a door that still stands in reach or a player who comes close, and at the objective
-// it hits the objective until one of them falls.
+// it hits the objective until one of them falls. Once the objective has fallen it stands.
 namespace
 {
 	// How near a path point must be for the enemy to go on to the next one.
@@ -94,6 +94,11 @@ namespace
 		if (Enemy->AtBase)
 		{
 			Strike(Enemy, Base, DeltaSeconds);
+			return;
+		}
+		if (IsValid(Base) && !IsAlive(Base))
+		{
+			// The objective has fallen: the march is over.
 			return;
 		}
 

@@ -50,8 +50,9 @@ TEST(HudWidgetsConsole, ThePlayLevelShowsTheMoneyTheWaveAndTheBuildMenusTraps)
 	const std::vector<std::string> Dump = Dumps(Run.Output);
 	ASSERT_EQ(Dump.size(), 3u) << Run.Output;
 
-	// Between waves: the money, wave 0 and the build image instead of a count.
-	EXPECT_TRUE(Has(Dump[0], "TextBlock MoneyText [Visible] \"0\"")) << Dump[0];
+	// Between waves: the money the level starts the player with, wave 0 and the build image
+	// instead of a count.
+	EXPECT_TRUE(Has(Dump[0], "TextBlock MoneyText [Visible] \"300\"")) << Dump[0];
 	EXPECT_TRUE(Has(Dump[0], "TextBlock WaveText [Visible] \"Wave 0\"")) << Dump[0];
 	EXPECT_TRUE(Has(Dump[0], "TextBlock EnemiesText [Hidden]")) << Dump[0];
 	EXPECT_TRUE(Has(Dump[0], "Image BuildImage [Visible]")) << Dump[0];

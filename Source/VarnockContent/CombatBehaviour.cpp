@@ -1,0 +1,125 @@
+#include "Behaviour.h"
+#include "Gameplay/MeleeWeapon.h"
+#include "Gameplay/VarnockCharacter.h"
+#include "Animation/AnimInstance.h"
+#include "Components/SceneComponent.h"
+#include "NiagaraComponent.h"
+#include "NiagaraFunctionLibrary.h"
+
+// The hero's fighting as its blueprints carry it:
+// - the hero takes its weapon in hand when it begins play;
+// - the attack montages' notifies open the combo window ("ContinueCombo": the next attack may
+//   follow) and close it ("ResetCombo": the next attack starts the combo over);
+// - the sword's looks: the blade shown or hidden, the trail while an attack window is open, and
+//   a paint splash on whatever the blade hurts.
+// The sword blueprint's components are found by name: "Blade" (its mesh, the trail under it),
+// "Trail" and "PaintSplash" (particle components; the splash's system is the one spawned on a hit).
+namespace
+{
+	void HeroTakesWeapon(UObject* Self, void*)
+	{
+		if (AVarnockCharacter* Hero = Cast<AVarnockCharacter>(Self))
+		{
+			Hero->SpawnWeapon();
+		}
+	}
+
+	AVarnockCharacter* HeroOf(UObject* AnimInstance)
+	{
+		UAnimInstance* Anim = Cast<UAnimInstance>(AnimInstance);
+		return Anim ? Cast<AVarnockCharacter>(Anim->TryGetPawnOwner()) : nullptr;
+	}
+
+	void ComboContinues(UObject* Self, void*)
+	{
+		if (AVarnockCharacter* Hero = HeroOf(Self))
+		{
+			Hero->ContinueCombo();
+		}
+	}
+
+	void ComboResets(UObject* Self, void*)
+	{
+		if (AVarnockCharacter* Hero = HeroOf(Self))
+		{
+			Hero->ResetCombo();
+		}
+	}
+
+	template <typename T>
+	T* WeaponPart(UObject* Weapon, const TCHAR* Name)
+	{
+		AActor* Actor = Cast<AActor>(Weapon);
+		if (Actor == nullptr)
+		{
+			return nullptr;
+		}
+		const FName PartName(Name);
+		for (UActorComponent* Component : Actor->GetComponentsList())
+		{
+			if (Component != nullptr && Component->GetFName() == PartName)
+			{
+				return Cast<T>(Component);
+			}
+		}
+		return nullptr;
+	}
+
+	// The parameter blocks of the weapon's three events.
+	struct FHideBladeParms
+	{
+		bool Hide;
+	};
+	struct FTraceParms
+	{
+		bool TraceOn;
+	};
+	struct FSplashParms
+	{
+		AActor* OtherActor;
+	};
+
+	void HideBlade(UObject* Self, void* Parms)
+	{
+		if (USceneComponent* Blade = WeaponPart<USceneComponent>(Self, TEXT("Blade")))
+		{
+			// The trail hangs under the blade and goes out of sight with it.
+			Blade->SetVisibility(!static_cast<FHideBladeParms*>(Parms)->Hide, true);
+		}
+	}
+
+	void ShowTrail(UObject* Self, void* Parms)
+	{
+		UNiagaraComponent* Trail = WeaponPart<UNiagaraComponent>(Self, TEXT("Trail"));
+		if (Trail == nullptr)
+		{
+			return;
+		}
+		if (static_cast<FTraceParms*>(Parms)->TraceOn)
+		{
+			Trail->Activate(true);
+		}
+		else
+		{
+			Trail->Deactivate();
+		}
+	}
+
+	void PaintSplash(UObject* Self, void* Parms)
+	{
+		AActor* Hurt = static_cast<FSplashParms*>(Parms)->OtherActor;
+		UNiagaraComponent* Splash = WeaponPart<UNiagaraComponent>(Self, TEXT("PaintSplash"));
+		if (Hurt == nullptr || !IsValid(Hurt) || Splash == nullptr || Splash->GetAsset() == nullptr)
+		{
+			return;
+		}
+		UNiagaraFunctionLibrary::SpawnSystemAtLocation(Self, Splash->GetAsset(), Hurt->GetActorLocation(), Hurt->GetActorRotation());
+	}
+
+	FBehaviourRegistrar RegisterTakesWeapon(TEXT("HeroTakesWeapon"), &HeroTakesWeapon);
+	FBehaviourRegistrar RegisterComboContinues(TEXT("HeroComboContinues"), &ComboContinues);
+	FBehaviourRegistrar RegisterComboResets(TEXT("HeroComboResets"), &ComboResets);
+	FBehaviourRegistrar RegisterHideBlade(TEXT("SwordHideBlade"), &HideBlade);
+	FBehaviourRegistrar RegisterTrail(TEXT("SwordTrail"), &ShowTrail);
+	FBehaviourRegistrar RegisterPaintSplash(TEXT("SwordPaintSplash"), &PaintSplash);
+}
