@@ -104,9 +104,16 @@ namespace
 		}
 	}
 
-	void ToggleControl(ABase_Turret* Turret)
+	// Player 0's controller while the player has control (not during a cutscene), else none.
+	APlayerController* PlayerInControl(ABase_Turret* Turret)
 	{
 		APlayerController* Controller = UGameplayStatics::GetPlayerController(Turret, 0);
+		return Controller != nullptr && Controller->InputEnabled() ? Controller : nullptr;
+	}
+
+	void ToggleControl(ABase_Turret* Turret)
+	{
+		APlayerController* Controller = PlayerInControl(Turret);
 		if (Controller == nullptr)
 		{
 			return;
@@ -136,7 +143,7 @@ namespace
 
 	void Aim(ABase_Turret* Turret, const FVector2D& Axes)
 	{
-		APlayerController* Controller = UGameplayStatics::GetPlayerController(Turret, 0);
+		APlayerController* Controller = PlayerInControl(Turret);
 		if (Controller == nullptr || Controller->GetPawn() != Turret)
 		{
 			return;
@@ -151,7 +158,7 @@ namespace
 
 	void Fire(ABase_Turret* Turret)
 	{
-		APlayerController* Controller = UGameplayStatics::GetPlayerController(Turret, 0);
+		APlayerController* Controller = PlayerInControl(Turret);
 		UWorld* World = Turret->GetWorld();
 		if (Controller == nullptr || Controller->GetPawn() != Turret || World == nullptr)
 		{

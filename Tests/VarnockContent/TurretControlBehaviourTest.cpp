@@ -151,4 +151,20 @@ namespace
 			}
 		}
 	}
+
+	// A cutscene turns the player's input off: the turret keys, which reach the turret whatever
+	// the controller's state, do nothing then.
+	TEST_F(TurretControlBehaviourTest, NoTurretIsTakenWhileThePlayersInputIsOff)
+	{
+		Turret(FVector(200, 0, 0));
+		Controller->DisableInput(nullptr);
+		Tap(EKeys::E);
+		W.AdvanceSeconds(1.0);
+		EXPECT_EQ(Controller->GetPawn(), Hero);
+		EXPECT_TRUE(HeroShown());
+		Controller->EnableInput(nullptr);
+		Tap(EKeys::E);
+		W.AdvanceSeconds(1.0);
+		EXPECT_NE(Controller->GetPawn(), Hero);
+	}
 }
