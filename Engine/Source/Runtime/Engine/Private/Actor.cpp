@@ -461,15 +461,9 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 {
 	if (Component != nullptr && !OwnedComponents.Contains(Component))
 	{
+		// Usually called from the component's constructor. A primitive joins the world's queries
+		// once it is finished (UPrimitiveComponent::PostInitProperties), or with its actor.
 		OwnedComponents.Add(Component);
-		// Usually called from the component's constructor: asked by class, not cast.
-		if (Component->IsA(UPrimitiveComponent::StaticClass()))
-		{
-			if (UWorld* World = GetWorld())
-			{
-				World->PrimitiveAdded(Component);
-			}
-		}
 	}
 }
 
