@@ -1,5 +1,14 @@
 #include "Components/InputKeySelector.h"
+#include "EnhancedInputComponent.h"
+#include "EnhancedInputSubsystems.h"
+#include "InputAction.h"
+#include "InputMappingContext.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/PlayerInput.h"
+#include "Engine/LocalPlayer.h"
+#include "TestInputRecorder.h"
 #include "TestKeyListener.h"
+#include "TestObjects.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +22,11 @@ namespace
 		{
 			World = std::make_unique<FTestWorld>();
 			World->StartPlay();
+			SetUpSelector();
+		}
+
+		void SetUpSelector()
+		{
 			Selector = NewObject<UInputKeySelector>(World->Get());
 			Listener = NewObject<UTestKeyListener>(World->Get());
 			FScriptDelegate OnKey;
@@ -88,4 +102,96 @@ namespace
 		EXPECT_TRUE(Other->GetIsSelectingKey());
 		EXPECT_EQ(UInputKeySelector::FindSelectingKeySelector(World->Get()), Other);
 	}
+
+	// The player's keyboard with the selector on screen: P, Escape and a gamepad button each start
+	// one game action (shift is no game key here), and each key goes in through the controller as
+	// the keyboard's would.
+	class InputKeySelectorPlayerTest : public InputKeySelectorTest
+	{
+	protected:
+		void SetUp() override
+		{
+			World = std::make_unique<FTestWorld>();
+			World->StartPlay(nullptr, ATestPawn::StaticClass());
+			InputKeySelectorTest::SetUpSelector();
+			PC = World->GetPlayerController();
+			UEnhancedInputLocalPlayerSubsystem* Subsystem = PC->GetLocalPlayer()->GetSubsystem<UEnhancedInputLocalPlayerSubsystem>();
+			Subsystem->ClearAllMappings();
+			UInputAction* Action = NewObject<UInputAction>();
+			UInputMappingContext* Context = NewObject<UInputMappingContext>();
+			for (const FKey& Key : {EKeys::P, EKeys::Escape, EKeys::Gamepad_FaceButton_Bottom})
+			{
+				Context->MapKey(Action, Key);
+			}
+			FModifyContextOptions Immediately;
+			Immediately.bForceImmediately = true;
+			Subsystem->AddMappingContext(Context, 0, Immediately);
+			Game = NewObject<UTestInputRecorder>();
+			KeepGame = TStrongObjectPtr<UTestInputRecorder>(Game);
+			Cast<UEnhancedInputComponent>(PC->InputComponent.Get())->BindAction(Action, ETriggerEvent::Started, Game, &UTestInputRecorder::OnAction);
+		}
+
+		// One press and its release a frame later, as the console's key tap sends them.
+		void Tap(const FKey& Key)
+		{
+			PC->InputKey(FInputKeyParams(Key, IE_Pressed));
+			World->Tick();
+			PC->InputKey(FInputKeyParams(Key, IE_Released));
+			World->Tick();
+		}
+
+		APlayerController* PC = nullptr;
+		UTestInputRecorder* Game = nullptr;
+		TStrongObjectPtr<UTestInputRecorder> KeepGame;
+	};
+
+	TEST_F(InputKeySelectorPlayerTest, APressedKeyGoesToTheWaitingSelectorAndNotToTheGame)
+	{
+		// Not waiting: the key is the game's.
+		Tap(EKeys::P);
+		EXPECT_EQ(Game->Calls.Num(), 1);
+		EXPECT_TRUE(Listener->Heard.IsEmpty());
+		EXPECT_FALSE(Selector->SelectedKey.Key.IsValid());
+
+		// Shift held from before the click is part of the chord; the key itself never reaches the game.
+		PC->InputKey(FInputKeyParams(EKeys::LeftShift, IE_Pressed));
+		World->Tick();
+		ASSERT_TRUE(Selector->Click());
+		PC->InputKey(FInputKeyParams(EKeys::P, IE_Pressed));
+		EXPECT_FALSE(Selector->GetIsSelectingKey());
+		EXPECT_EQ(Selector->SelectedKey, FInputChord(EKeys::P, true));
+		EXPECT_EQ(Listener->Heard, (TArray<FString>{ TEXT("changed"), TEXT("changed"), TEXT("Shift+P") }));
+		World->Tick();
+		PC->InputKey(FInputKeyParams(EKeys::P, IE_Released));
+		PC->InputKey(FInputKeyParams(EKeys::LeftShift, IE_Released));
+		World->Tick();
+		EXPECT_EQ(Game->Calls.Num(), 1);
+		EXPECT_FALSE(PC->PlayerInput->IsPressed(EKeys::P));
+
+		// The wait is over: the next P is the game's again.
+		Tap(EKeys::P);
+		EXPECT_EQ(Game->Calls.Num(), 2);
+		EXPECT_EQ(Listener->Heard.Num(), 3);
+	}
+
+	TEST_F(InputKeySelectorPlayerTest, EscapeCancelsTheWaitWithoutReachingTheGameAndRefusedKeysPassOn)
+	{
+		Selector->SetSelectedKey(FInputChord(EKeys::E));
+		ASSERT_TRUE(Selector->Click());
+		// A gamepad key the selector refuses is the game's, and the wait goes on.
+		Tap(EKeys::Gamepad_FaceButton_Bottom);
+		EXPECT_EQ(Game->Calls.Num(), 1);
+		EXPECT_TRUE(Selector->GetIsSelectingKey());
+
+		Tap(EKeys::Escape);
+		EXPECT_FALSE(Selector->GetIsSelectingKey());
+		EXPECT_EQ(Selector->SelectedKey, FInputChord(EKeys::E)) << "a cancel keeps the key";
+		EXPECT_EQ(Listener->Heard, (TArray<FString>{ TEXT("changed"), TEXT("changed") }));
+		EXPECT_EQ(Game->Calls.Num(), 1) << "the escape that cancels does not also act in the game";
+
+		// Once the wait is over Escape is the game's key again.
+		Tap(EKeys::Escape);
+		EXPECT_EQ(Game->Calls.Num(), 2);
+	}
 }
+

@@ -1,5 +1,37 @@
 #include "Components/InputKeySelector.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/PlayerInput.h"
 #include "UObject/UObjectIterator.h"
+
+namespace
+{
+	// A key pressed while a selector of the player's world waits is the selector's: it goes to
+	// the selector, with the modifier keys the player holds, and not to the game. A key the
+	// selector does not take (a gamepad key it refuses) goes on to the game; so do releases and
+	// axes, and every key while no selector waits.
+	bool CaptureKeyForSelector(APlayerController& Controller, const FInputKeyParams& Event)
+	{
+		if (Event.Event != IE_Pressed)
+		{
+			return false;
+		}
+		UInputKeySelector* Selector = UInputKeySelector::FindSelectingKeySelector(Controller.GetWorld());
+		if (Selector == nullptr)
+		{
+			return false;
+		}
+		const UPlayerInput* Keys = Controller.PlayerInput.Get();
+		const auto Held = [Keys](const FKey& Left, const FKey& Right) { return Keys != nullptr && (Keys->IsHeldNow(Left) || Keys->IsHeldNow(Right)); };
+		const FInputChord Chord(Event.Key, Held(EKeys::LeftShift, EKeys::RightShift), Held(EKeys::LeftControl, EKeys::RightControl),
+			Held(EKeys::LeftAlt, EKeys::RightAlt), Held(EKeys::LeftCommand, EKeys::RightCommand));
+		return Selector->PressKey(Chord);
+	}
+
+	const bool GKeyCaptureRegistered = [] {
+		APlayerController::SetKeyCapture(&CaptureKeyForSelector);
+		return true;
+	}();
+}
 
 UInputKeySelector::UInputKeySelector()
 {

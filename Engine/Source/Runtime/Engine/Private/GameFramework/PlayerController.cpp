@@ -14,6 +14,18 @@ namespace
 {
 	UClass* GInputComponentClass = nullptr;
 	UClass* GPlayerInputClass = nullptr;
+
+	// Function-local, so that a capture set while the program's statics are made stays set.
+	APlayerController::FKeyCapture& KeyCapture()
+	{
+		static APlayerController::FKeyCapture Capture;
+		return Capture;
+	}
+}
+
+void APlayerController::SetKeyCapture(FKeyCapture Capture)
+{
+	KeyCapture() = MoveTemp(Capture);
 }
 
 void APlayerController::SetDefaultInputComponentClass(UClass* Class)
@@ -88,7 +100,19 @@ void APlayerController::PlayerTick(float DeltaTime)
 
 bool APlayerController::InputKey(const FInputKeyParams& Params)
 {
-	return PlayerInput && PlayerInput->InputKey(Params);
+	const FKeyDetails* Details = EKeys::GetKeyDetails(Params.Key);
+	if (Details == nullptr)
+	{
+		return false;
+	}
+	FInputKeyParams Event = Params;
+	Event.Key = Details->Key;
+	// A copy: what the capture runs (a rebound key saved, a page closed) may replace it.
+	if (const FKeyCapture Capture = KeyCapture(); Capture && Capture(*this, Event))
+	{
+		return true;
+	}
+	return PlayerInput && PlayerInput->InputKey(Event);
 }
 
 TArray<UInputComponent*> APlayerController::BuildInputStack() const

@@ -78,6 +78,19 @@ bool UPlayerInput::IsPressed(const FKey& Key) const
 	return State != nullptr && State->bDown;
 }
 
+bool UPlayerInput::IsHeldNow(const FKey& Key) const
+{
+	for (int32 Index = PendingEvents.Num() - 1; Index >= 0; --Index)
+	{
+		const FInputKeyParams& Event = PendingEvents[Index];
+		if (Event.Key == Key)
+		{
+			return Event.Event == IE_Axis ? !Event.Delta.IsZero() : Event.Event == IE_Pressed;
+		}
+	}
+	return IsPressed(Key);
+}
+
 FVector UPlayerInput::GetRawKeyValue(const FKey& Key) const
 {
 	const FKeyState* State = KeyStates.Find(Key);

@@ -93,10 +93,18 @@ public:
 	virtual void InitInputSystem();
 	virtual void SetupInputComponent() {}
 
-	// The player's keys. Key events sent here wait for the next input step.
+	// The player's keys. Key events sent here wait for the next input step, unless the key
+	// capture takes them first. False for an invalid key.
 	UPROPERTY()
 	TObjectPtr<UPlayerInput> PlayerInput;
 	bool InputKey(const FInputKeyParams& Params);
+
+	// The user interface sees a key before the game does, as a focused widget would: the key
+	// capture (one for every player; the widgets module installs the key selectors') is asked
+	// about each key event first, with the key in its known spelling. An event it takes goes no
+	// further: the player's key state does not change and no action sees it.
+	using FKeyCapture = TFunction<bool(APlayerController&, const FInputKeyParams&)>;
+	static void SetKeyCapture(FKeyCapture Capture);
 
 	// Input step of the frame, before any actor ticks (also while paused): ticks the local
 	// player's subsystems (a pending rebuild of the player's mappings), applies the keys sent

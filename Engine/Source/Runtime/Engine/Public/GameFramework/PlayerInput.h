@@ -61,6 +61,9 @@ public:
 	void ProcessInputStack(const TArray<UInputComponent*>& InputStack, float DeltaTime, bool bGamePaused);
 
 	bool IsPressed(const FKey& Key) const;
+	// Whether the key is held right now: its state once the queued events are applied (IsPressed
+	// is as of the last input step).
+	bool IsHeldNow(const FKey& Key) const;
 	// The key's value as of the last pass.
 	FVector GetRawKeyValue(const FKey& Key) const;
 	const FKeyState* GetKeyState(const FKey& Key) const { return KeyStates.Find(Key); }

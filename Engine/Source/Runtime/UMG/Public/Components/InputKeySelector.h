@@ -64,7 +64,9 @@ public:
 
 	// The player's actions, headless. A click on a drawn, enabled selector starts the wait (false
 	// when it was not taken). A key pressed while it waits ends it as described above; false when
-	// the selector was not waiting or did not take the key.
+	// the selector was not waiting or did not take the key. Keys a player presses through their
+	// controller come here by themselves while a selector of their world waits (with the modifier
+	// keys they hold), and a key taken here never reaches the game.
 	bool Click();
 	bool PressKey(const FInputChord& Chord);
 
