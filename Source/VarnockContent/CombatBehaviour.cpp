@@ -9,7 +9,8 @@
 // The hero's fighting as its blueprints carry it:
 // - the hero takes its weapon in hand when it begins play;
 // - the attack montages' notifies open the combo window ("ContinueCombo": the next attack may
-//   follow) and close it ("ResetCombo": the next attack starts the combo over);
+//   follow) and close it ("ResetCombo": the next attack starts the combo over); an attack cut
+//   short resets the combo too;
 // - the sword's looks: the blade shown or hidden, the trail while an attack window is open, and
 //   a paint splash on whatever the blade hurts.
 // The sword blueprint's components are found by name: "Blade" (its mesh, the trail under it),
@@ -41,6 +42,38 @@ namespace
 	void ComboResets(UObject* Self, void*)
 	{
 		if (AVarnockCharacter* Hero = HeroOf(Self))
+		{
+			Hero->ResetCombo();
+		}
+	}
+
+	// The hero's combo members, read as its blueprint reads them.
+	bool IsAttacking(AVarnockCharacter* Hero)
+	{
+		const FProperty* Property = Hero->GetClass()->FindPropertyByName(FName(TEXT("bIsAttacking")));
+		return Property != nullptr && Property->GetKind() == EPropertyKind::Bool
+			&& static_cast<const FBoolProperty*>(Property)->GetPropertyValue_InContainer(Hero);
+	}
+
+	const TArray<UAnimMontage*>* AttackMontages(AVarnockCharacter* Hero)
+	{
+		const FProperty* Property = Hero->GetClass()->FindPropertyByName(FName(TEXT("mAllAttackMontage")));
+		return Property ? Property->ContainerPtrToValuePtr<TArray<UAnimMontage*>>(Hero) : nullptr;
+	}
+
+	// Every animation update: an attack cut short (the build motion played over it, a stop) never
+	// reaches the notify that continues or resets the combo, so the combo is reset here once no
+	// attack montage plays any more; otherwise the hero could not attack again.
+	void ComboWatch(UObject* Self, void*)
+	{
+		AVarnockCharacter* Hero = HeroOf(Self);
+		if (Hero == nullptr || !IsAttacking(Hero))
+		{
+			return;
+		}
+		const TArray<UAnimMontage*>* Montages = AttackMontages(Hero);
+		UAnimMontage* Playing = Cast<UAnimInstance>(Self)->GetCurrentActiveMontage();
+		if (Montages == nullptr || Playing == nullptr || !Montages->Contains(Playing))
 		{
 			Hero->ResetCombo();
 		}
@@ -119,6 +152,7 @@ namespace
 	FBehaviourRegistrar RegisterTakesWeapon(TEXT("HeroTakesWeapon"), &HeroTakesWeapon);
 	FBehaviourRegistrar RegisterComboContinues(TEXT("HeroComboContinues"), &ComboContinues);
 	FBehaviourRegistrar RegisterComboResets(TEXT("HeroComboResets"), &ComboResets);
+	FBehaviourRegistrar RegisterComboWatch(TEXT("HeroComboWatch"), &ComboWatch);
 	FBehaviourRegistrar RegisterHideBlade(TEXT("SwordHideBlade"), &HideBlade);
 	FBehaviourRegistrar RegisterTrail(TEXT("SwordTrail"), &ShowTrail);
 	FBehaviourRegistrar RegisterPaintSplash(TEXT("SwordPaintSplash"), &PaintSplash);

@@ -2,8 +2,10 @@
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Content/ContentLoader.h"
 #include "Engine/SkeletalMesh.h"
 #include "GameFramework/Character.h"
+#include "UObject/BlueprintClass.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +18,35 @@ namespace
 		return Montage;
 	}
 
-	ACharacter* PlaceAnimatedCharacter(FTestWorld& World)
+	ACharacter* PlaceAnimatedCharacter(FTestWorld& World, UClass* AnimClass = UAnimInstance::StaticClass())
 	{
 		ACharacter* Character = World.Place<ACharacter>();
-		Character->GetMesh()->AnimClass = UAnimInstance::StaticClass();
+		Character->GetMesh()->AnimClass = AnimClass;
 		World.StartPlay();
 		return Character;
+	}
+
+	// What the test animation blueprint's notify events saw: "name@position of the montage".
+	TArray<FString> GNotifyLog;
+
+	void LogNotify(const TCHAR* Name, UObject* Self)
+	{
+		const UAnimInstance* Anim = CastChecked<UAnimInstance>(Self);
+		GNotifyLog.Add(FString::Printf(TEXT("%s@%g"), Name, double(Anim->Montage_GetPosition(nullptr))));
+	}
+
+	const bool GNotifyBehavioursRegistered = [] {
+		Blueprint::RegisterBehaviour(FName(TEXT("TestNotifySwing")), [](UObject* Self, void*) { LogNotify(TEXT("Swing"), Self); });
+		Blueprint::RegisterBehaviour(FName(TEXT("TestNotifyRest")), [](UObject* Self, void*) { LogNotify(TEXT("Rest"), Self); });
+		return true;
+	}();
+
+	UClass* NotifiedAnimClass()
+	{
+		FString Error;
+		UClass* Class = Content::ResolveClass(TEXT("/Game/ContentTest/BP/ABP_Notified"), Error);
+		EXPECT_NE(Class, nullptr) << Error;
+		return Class;
 	}
 }
 
@@ -119,4 +144,73 @@ TEST(Animation, AMontagePlaysFromItsSectionAtItsRate)
 	Anim->Montage_SetEndDelegate(Ended, Montage);
 	Character->StopAnimMontage(Montage);
 	EXPECT_EQ(Log.Last(), FString(TEXT("interrupted")));
+}
+
+// Named notifies reach the animation blueprint's "AnimNotify_" events once each, earliest first
+// within an update whatever their order on the montage, from the montage's first moment to its
+// last; a notify the montage's class has no event for is passed over.
+TEST(Animation, NamedNotifiesRaiseTheAnimationBlueprintsEventsInTimeOrder)
+{
+	FTestWorld World;
+	ACharacter* Character = World.Place<ACharacter>();
+	Character->GetMesh()->AnimClass = NotifiedAnimClass();
+	ACharacter* Plain = World.Place<ACharacter>();
+	Plain->GetMesh()->AnimClass = UAnimInstance::StaticClass();
+	World.StartPlay();
+	UAnimInstance* Anim = Character->GetMesh()->GetAnimInstance();
+	UAnimInstance* PlainAnim = Plain->GetMesh()->GetAnimInstance();
+	ASSERT_NE(Anim, nullptr);
+	ASSERT_NE(PlainAnim, nullptr);
+
+	UAnimMontage* Montage = MakeMontage(1.0f);
+	Montage->AddNamedNotify(FName(TEXT("Swing")), 0.0f);
+	Montage->AddNamedNotify(FName(TEXT("Rest")), 0.6f);
+	Montage->AddNamedNotify(FName(TEXT("Swing")), 0.55f);
+	Montage->AddNamedNotify(FName(TEXT("Unheard")), 0.3f);
+	Montage->AddNamedNotify(FName(TEXT("Rest")), 1.0f);
+	GNotifyLog.Reset();
+	Anim->Montage_Play(Montage);
+	// The same montage on an instance without the events plays through as before.
+	PlainAnim->Montage_Play(Montage);
+	World.DeltaSeconds = 0.25f;
+	World.Tick(5);
+	EXPECT_EQ(GNotifyLog, (TArray<FString>{TEXT("Swing@0.25"), TEXT("Swing@0.75"), TEXT("Rest@0.75"), TEXT("Rest@1")}));
+	EXPECT_FALSE(Anim->Montage_IsPlaying(Montage));
+	EXPECT_FALSE(PlainAnim->Montage_IsPlaying(Montage));
+}
+
+// A notify right where a play starts or a jump lands is raised; one passed before a jump back is
+// raised again when playback passes it again; a stopped montage raises nothing more.
+TEST(Animation, NamedNotifiesFollowStartsJumpsAndStops)
+{
+	FTestWorld World;
+	ACharacter* Character = PlaceAnimatedCharacter(World, NotifiedAnimClass());
+	UAnimInstance* Anim = Character->GetMesh()->GetAnimInstance();
+	UAnimMontage* Montage = MakeMontage(1.0f);
+	Montage->AddSection(FName(TEXT("Start")), 0.0f);
+	Montage->AddSection(FName(TEXT("Late")), 0.5f);
+	Montage->AddNamedNotify(FName(TEXT("Swing")), 0.25f);
+	Montage->AddNamedNotify(FName(TEXT("Rest")), 0.5f);
+	World.DeltaSeconds = 0.25f;
+
+	GNotifyLog.Reset();
+	Anim->Montage_Play(Montage, 1.0f, EMontagePlayReturnType::MontageLength, 0.25f);
+	World.Tick();
+	EXPECT_EQ(GNotifyLog, (TArray<FString>{TEXT("Swing@0.5"), TEXT("Rest@0.5")})) << "the start's notify, then the one reached";
+
+	GNotifyLog.Reset();
+	Anim->Montage_JumpToSection(FName(TEXT("Start")));
+	World.Tick(2);
+	EXPECT_EQ(GNotifyLog, (TArray<FString>{TEXT("Swing@0.25"), TEXT("Rest@0.5")})) << "passed again after the jump back";
+
+	GNotifyLog.Reset();
+	Anim->Montage_JumpToSection(FName(TEXT("Late")));
+	World.Tick();
+	EXPECT_EQ(GNotifyLog, (TArray<FString>{TEXT("Rest@0.75")})) << "the notify where the jump landed";
+
+	GNotifyLog.Reset();
+	Anim->Montage_Play(Montage);
+	Anim->Montage_Stop(0.1f, Montage);
+	World.Tick(4);
+	EXPECT_TRUE(GNotifyLog.IsEmpty());
 }

@@ -482,6 +482,7 @@ TEST_F(ContentTest, BadFilesNameFileAndPlaceAndLeaveNothingLoaded)
 		{TEXT("/Game/ContentTest/Bad/BP_LoopA"), false, TEXT("Parent"), TEXT("needs itself")},
 		{TEXT("/Game/ContentTest/Bad/BP_UnknownBehaviour"), false, TEXT("Overrides.ReceiveTick"), TEXT("there is no behaviour named NoSuchBehaviour")},
 		{TEXT("/Game/ContentTest/Bad/BP_OverrideNothing"), false, TEXT("Overrides.ReceiveTock"), TEXT("TestActor has no event or function named ReceiveTock")},
+		{TEXT("/Game/ContentTest/Bad/BP_ActorNotify"), false, TEXT("Overrides.AnimNotify_Swing"), TEXT("TestActor has no event or function named AnimNotify_Swing")},
 		{TEXT("ContentTest/Bad/UnknownActor.json"), true, TEXT("Actors[1].Properties.Other"), TEXT("no actor named 'Nobody'")},
 		{TEXT("ContentTest/Bad/DuplicateActor.json"), true, TEXT("Actors[1].Name"), TEXT("two actors of the level are named twin")},
 		{TEXT("ContentTest/Bad/MisspeltKey.json"), true, TEXT("Actors[1].Locaton"), TEXT("unknown key 'Locaton'")},

@@ -18,6 +18,14 @@ int32 UAnimSequenceBase::AddNotifyState(UAnimNotifyState* NotifyState, float Tri
 	return Notifies.Add(Event);
 }
 
+int32 UAnimSequenceBase::AddNamedNotify(FName Name, float TriggerTime)
+{
+	FAnimNotifyEvent Event;
+	Event.NotifyName = Name;
+	Event.TriggerTime = TriggerTime;
+	return Notifies.Add(Event);
+}
+
 int32 UAnimMontage::GetSectionIndex(FName InSectionName) const
 {
 	if (InSectionName.IsNone())
@@ -118,6 +126,7 @@ void UAnimInstance::Montage_JumpToSection(FName SectionName, const UAnimMontage*
 	{
 		// The windows the jump leaves end at the next update, those it lands in begin there.
 		Instance->Position = FMath::Clamp(Playing->CompositeSections[Section].GetTime(), 0.0f, Playing->GetPlayLength());
+		Instance->bAtFreshPosition = true;
 	}
 }
 
@@ -185,6 +194,15 @@ void UAnimInstance::EndOpenNotify(const FOpenNotify& Open)
 	}
 }
 
+void UAnimInstance::RaiseNamedNotify(FName NotifyName)
+{
+	UFunction* Event = FindFunction(FName(*(FString(TEXT("AnimNotify_")) + NotifyName.ToString())));
+	if (Event != nullptr && Event->ParmsSize() == 0)
+	{
+		ProcessEvent(Event, nullptr);
+	}
+}
+
 void UAnimInstance::StopInstance(int32 Id, bool bInterrupted)
 {
 	const int32 Index = MontageInstances.IndexOfByPredicate([Id](const FMontageInstance& I) { return I.Id == Id; });
@@ -221,6 +239,13 @@ void UAnimInstance::UpdateAnimation(float DeltaSeconds)
 	// Move every montage on and find the windows open during this update.
 	TArray<FOpenNotify> NowOpen;
 	TArray<int32> Finished;
+	struct FPassedNotify
+	{
+		int32 MontageId = 0;
+		float Time = 0.0f;
+		FName Name;
+	};
+	TArray<FPassedNotify> Passed;
 	for (FMontageInstance& I : MontageInstances)
 	{
 		UAnimMontage* Montage = I.Montage.Get();
@@ -240,7 +265,12 @@ void UAnimInstance::UpdateAnimation(float DeltaSeconds)
 			{
 				NowOpen.Add(FOpenNotify{I.Id, N, Montage, Event.NotifyStateClass.Get()});
 			}
+			else if (Event.IsNamedNotify() && Event.TriggerTime <= To && (Event.TriggerTime > From || (I.bAtFreshPosition && Event.TriggerTime == From)))
+			{
+				Passed.Add(FPassedNotify{I.Id, Event.TriggerTime, Event.NotifyName});
+			}
 		}
+		I.bAtFreshPosition = false;
 		if (To >= Length)
 		{
 			Finished.Add(I.Id);
@@ -283,6 +313,15 @@ void UAnimInstance::UpdateAnimation(float DeltaSeconds)
 		if (State && Animation && Animation->Notifies.IsValidIndex(Open.NotifyIndex))
 		{
 			State->NotifyTick(GetSkelMeshComponent(), Animation, DeltaSeconds, FAnimNotifyEventReference(&Animation->Notifies[Open.NotifyIndex], Animation));
+		}
+	}
+	// The named notifies, earliest first; one whose montage a callback stopped is not raised.
+	Passed.StableSort([](const FPassedNotify& A, const FPassedNotify& B) { return A.Time < B.Time; });
+	for (const FPassedNotify& Notify : Passed)
+	{
+		if (MontageInstances.ContainsByPredicate([&](const FMontageInstance& I) { return I.Id == Notify.MontageId; }))
+		{
+			RaiseNamedNotify(Notify.Name);
 		}
 	}
 	for (int32 Id : Finished)

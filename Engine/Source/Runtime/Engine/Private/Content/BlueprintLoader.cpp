@@ -1,5 +1,6 @@
 #include "Content/ContentLoaderInternal.h"
 #include "Content/ContentJson.h"
+#include "Animation/AnimInstance.h"
 #include "Components/ActorComponent.h"
 #include "Components/SceneComponent.h"
 #include "GameFramework/Actor.h"
@@ -474,7 +475,11 @@ namespace Content
 					Fail(OutError, Place, FString::Printf(TEXT("there is no behaviour named %s"), *BehaviourName));
 					return nullptr;
 				}
-				if (Parent->FindFunctionByName(FName(*Key)) == nullptr)
+				// An animation blueprint may also give a body to the event of a named notify
+				// of its animations ("AnimNotify_ContinueCombo"), which nothing declares.
+				const FString NotifyPrefix(TEXT("AnimNotify_"));
+				const bool bNotifyEvent = Parent->IsChildOf(UAnimInstance::StaticClass()) && Key.StartsWith(NotifyPrefix) && Key.Len() > NotifyPrefix.Len();
+				if (!bNotifyEvent && Parent->FindFunctionByName(FName(*Key)) == nullptr)
 				{
 					Fail(OutError, Place, FString::Printf(TEXT("%s has no event or function named %s"), *Parent->GetName(), *Key));
 					return nullptr;

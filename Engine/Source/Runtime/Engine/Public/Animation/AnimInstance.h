@@ -29,10 +29,13 @@ DECLARE_DELEGATE_TwoParams(FOnMontageEnded, UAnimMontage*, bool);
 // the frame time times their rate; then, for their notify windows, NotifyEnd for each window
 // left, NotifyBegin for each window entered, and NotifyTick (with the frame time) for every
 // window open during the update. A window counts as open in an update whose play range reaches
-// its start and has not passed its end. A montage that reaches its end stops in that update:
-// its open windows end, then its blending-out and end delegates run (not interrupted). A montage
+// its start and has not passed its end. Then the named notifies the update passed, in time
+// order, each raising the instance's event "AnimNotify_<Name>" when its class has one: a notify
+// is passed when the play range goes beyond its time and reaches it, or starts at it just after
+// the montage began or jumped there. A montage that reaches its end stops in that update: its
+// open windows end, then its blending-out and end delegates run (not interrupted). A montage
 // stopped early (Montage_Stop, or a new montage played over it) stops at once the same way,
-// interrupted.
+// interrupted, and raises none of its notifies after that.
 UCLASS()
 class UAnimInstance : public UObject
 {
@@ -87,6 +90,8 @@ private:
 		TWeakObjectPtr<UAnimMontage> Montage;
 		float Position = 0.0f;
 		float PlayRate = 1.0f;
+		// The position was set by the play or a jump: a named notify right there is still due.
+		bool bAtFreshPosition = true;
 		FOnMontageBlendingOutStarted OnBlendingOut;
 		FOnMontageEnded OnEnded;
 	};
@@ -103,6 +108,8 @@ private:
 	// Takes the instance out, ends its open windows, then runs its delegates.
 	void StopInstance(int32 Id, bool bInterrupted);
 	void EndOpenNotify(const FOpenNotify& Open);
+	// Raises the event "AnimNotify_<NotifyName>" when the class has one without parameters.
+	void RaiseNamedNotify(FName NotifyName);
 
 	TArray<FMontageInstance> MontageInstances;
 	TArray<FOpenNotify> OpenNotifies;

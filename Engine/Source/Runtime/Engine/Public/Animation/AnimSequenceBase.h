@@ -5,7 +5,10 @@
 #include "Animation/AnimNotifies/AnimNotifyState.h"
 #include "AnimSequenceBase.generated.h"
 
-// A notify window placed on an animation: from TriggerTime for Duration seconds.
+// A notify placed on an animation. With a NotifyStateClass it is a window, from TriggerTime for
+// Duration seconds. Without one it is a named point in time: when playback passes TriggerTime
+// the animation instance raises its event "AnimNotify_" + NotifyName (an animation blueprint
+// gives it a body; an instance without one ignores the notify).
 USTRUCT()
 struct FAnimNotifyEvent
 {
@@ -23,6 +26,8 @@ struct FAnimNotifyEvent
 	float GetTriggerTime() const { return TriggerTime; }
 	float GetDuration() const { return Duration; }
 	float GetEndTriggerTime() const { return TriggerTime + Duration; }
+	// A named point in time rather than a window.
+	bool IsNamedNotify() const { return NotifyStateClass == nullptr && !NotifyName.IsNone(); }
 	bool operator==(const FAnimNotifyEvent& O) const
 	{
 		return NotifyName == O.NotifyName && TriggerTime == O.TriggerTime && Duration == O.Duration && NotifyStateClass == O.NotifyStateClass;
@@ -49,4 +54,6 @@ public:
 	float GetPlayLength() const override { return SequenceLength; }
 	// Adds a window; returns its index.
 	int32 AddNotifyState(UAnimNotifyState* NotifyState, float TriggerTime, float Duration);
+	// Adds a named notify at TriggerTime; returns its index.
+	int32 AddNamedNotify(FName Name, float TriggerTime);
 };
