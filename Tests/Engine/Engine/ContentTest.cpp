@@ -489,6 +489,11 @@ TEST_F(ContentTest, BadFilesNameFileAndPlaceAndLeaveNothingLoaded)
 		{TEXT("ContentTest/Bad/NotAnActor.json"), true, TEXT("Actors[1].Class"), TEXT("TestObject is not an actor class")},
 		{TEXT("ContentTest/Bad/BadLevelValue.json"), true, TEXT("Actors[1].Properties.Root.RelativeLocation"), TEXT("expected 3 numbers")},
 		{TEXT("ContentTest/Bad/NoSuchLevel.json"), true, TEXT(""), TEXT("no such file")},
+		// Attached to itself, and two roots attached to each other (refused on the second).
+		{TEXT("ContentTest/Bad/AttachSelf.json"), true, TEXT("Actors[0].Properties.Root.AttachParent"),
+			TEXT("Loner.Root cannot be attached to Loner.Root: that is itself or one of its own children")},
+		{TEXT("ContentTest/Bad/AttachCycle.json"), true, TEXT("Actors[1].Properties.Root.AttachParent"),
+			TEXT("Rider.Root cannot be attached to Carrier.Root")},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -57,7 +57,7 @@ namespace
 		return Class;
 	}
 
-	class ConstructionComponentTest : public TrapTest::FPlayerFixture
+	class ConstructionComponentTest : public TrapSupport::FPlayerFixture
 	{
 	protected:
 		void SetUp() override

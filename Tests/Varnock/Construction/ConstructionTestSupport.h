@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 
-namespace TrapTest
+namespace TrapSupport
 {
 	class FPlayerFixture : public ::testing::Test
 	{

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace PlacementTest
+namespace PlacementSupport
 {
 	// The game's three trap families, their first level.
 	inline const TCHAR* const SpikeTrap = TEXT("/Game/Construction/BP_SpikeTrap");
@@ -32,7 +32,7 @@ namespace PlacementTest
 		return Class;
 	}
 
-	class FPlacementFixture : public TrapTest::FPlayerFixture
+	class FPlacementFixture : public TrapSupport::FPlayerFixture
 	{
 	protected:
 		void SetUp() override

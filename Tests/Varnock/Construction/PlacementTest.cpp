@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace PlacementTest;
+using namespace PlacementSupport;
 
 namespace
 {

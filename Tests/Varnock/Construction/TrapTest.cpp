@@ -12,7 +12,7 @@
 
 #include <limits>
 
-using namespace TrapTest;
+using namespace TrapSupport;
 
 namespace
 {

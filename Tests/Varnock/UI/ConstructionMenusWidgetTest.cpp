@@ -30,8 +30,8 @@ namespace
 		{
 			return *Found;
 		}
-		UDataTable* Table = TrapTest::MakeTable({{TEXT("Level_1"), 1, Trap.Price}});
-		UClass* Class = TrapTest::MakeTrapClass(ABase_Trap::StaticClass(), TEXT("/Temp/BP_MenuTrap_") + Key, Table);
+		UDataTable* Table = TrapSupport::MakeTable({{TEXT("Level_1"), 1, Trap.Price}});
+		UClass* Class = TrapSupport::MakeTrapClass(ABase_Trap::StaticClass(), TEXT("/Temp/BP_MenuTrap_") + Key, Table);
 		const FString Name(Trap.Name);
 		Blueprint::AddConstructionStep(Class, [Name](UObject* Object) { static_cast<ABase_Trap*>(Object)->trapName = Name; });
 		Made.Add(Key, Class);

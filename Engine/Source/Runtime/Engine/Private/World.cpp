@@ -182,7 +182,7 @@ void UWorld::RegisterActor(AActor* Actor)
 	}
 }
 
-void UWorld::PrimitiveAdded(UActorComponent* Primitive)
+void UWorld::PrimitiveAdded(UPrimitiveComponent* Primitive)
 {
 	Primitives->AddComponent(Primitive);
 }

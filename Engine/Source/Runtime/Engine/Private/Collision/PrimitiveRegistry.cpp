@@ -111,7 +111,7 @@ void FPrimitiveRegistry::RemoveActor(AActor* Actor)
 	}
 }
 
-void FPrimitiveRegistry::AddComponent(UActorComponent* Component)
+void FPrimitiveRegistry::AddComponent(UPrimitiveComponent* Component)
 {
 	if (Component == nullptr || Component->QueryRegistry != nullptr)
 	{

@@ -21,9 +21,8 @@ class FPrimitiveRegistry
 public:
 	struct FEntry
 	{
-		// Held as a component: a primitive joins while its constructor runs, before it is one.
-		TWeakObjectPtr<UActorComponent> Weak;
-		UActorComponent* Component = nullptr;
+		TWeakObjectPtr<UPrimitiveComponent> Weak;
+		UPrimitiveComponent* Component = nullptr;
 		AActor* Actor = nullptr;
 		// World order: the actor's spawn order, then the component's creation order.
 		uint64 Order = 0;
@@ -40,7 +39,7 @@ public:
 		uint32 Visit = 0;
 
 		// The primitive while it lives (null once it is garbage or freed).
-		UPrimitiveComponent* Get(bool bEvenIfGarbage = false) const { return static_cast<UPrimitiveComponent*>(Weak.Get(bEvenIfGarbage)); }
+		UPrimitiveComponent* Get(bool bEvenIfGarbage = false) const { return Weak.Get(bEvenIfGarbage); }
 	};
 
 	FPrimitiveRegistry() = default;
@@ -59,7 +58,7 @@ public:
 		return Found == ActorOrders.end() ? 0 : Found->second;
 	}
 	// A primitive made for (or taken from) an actor of the world.
-	void AddComponent(UActorComponent* Component);
+	void AddComponent(UPrimitiveComponent* Component);
 	void RemoveComponent(UActorComponent* Component);
 	// The primitive's shape or place changed.
 	void MarkDirty(UActorComponent* Component);

@@ -1,4 +1,5 @@
 #include "Components/PrimitiveComponent.h"
+#include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "Collision/CollisionGeometry.h"
 #include "Collision/PrimitiveRegistry.h"
@@ -138,6 +139,12 @@ void UPrimitiveComponent::MarkQueryBoundsDirty()
 
 void UPrimitiveComponent::PostInitProperties()
 {
+	// Made for an actor already in a world: it joins the world's queries now that it is whole. The
+	// primitives an actor is made with join when the actor comes into the world.
+	if (UWorld* World = GetWorld())
+	{
+		World->PrimitiveAdded(this);
+	}
 	MarkQueryBoundsDirty();
 	Super::PostInitProperties();
 }

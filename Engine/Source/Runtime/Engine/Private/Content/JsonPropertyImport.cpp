@@ -469,6 +469,26 @@ namespace Content
 		return Fail(OutError, Place, FString::Printf(TEXT("expected an object of %s members, got %s"), *Struct->GetName(), *DescribeJson(Json)));
 	}
 
+	namespace
+	{
+		// The component whose parent the property is, when it is a scene component's AttachParent.
+		USceneComponent* AttachedByProperty(const FProperty* Property, void* Container)
+		{
+			static const FName AttachParent(TEXT("AttachParent"));
+			if (Property->GetOwnerStruct() != USceneComponent::StaticClass() || Property->GetFName() != AttachParent)
+			{
+				return nullptr;
+			}
+			return static_cast<USceneComponent*>(static_cast<UObject*>(Container));
+		}
+
+		FString DescribeComponent(const USceneComponent* Component)
+		{
+			const AActor* Owner = Component->GetOwner();
+			return Owner != nullptr ? Owner->GetName() + TEXT(".") + Component->GetName() : Component->GetName();
+		}
+	}
+
 	bool ImportJsonProperties(UObject* Object, const FJson& Properties, const FJsonImportContext& Context,
 		const FString& Place, FJsonImportError& OutError)
 	{
@@ -497,9 +517,19 @@ namespace Content
 			{
 				return Fail(OutError, PropPlace, Error);
 			}
+			USceneComponent* Attached = AttachedByProperty(P, Container);
+			USceneComponent* ParentBefore = Attached != nullptr ? Attached->GetAttachParent() : nullptr;
 			if (!ImportJsonProperty(P, Container, Item.value(), Context, PropPlace, OutError))
 			{
 				return false;
+			}
+			if (Attached != nullptr && Attached->HasAttachCycle())
+			{
+				// Put back the parent it had: no transform could be worked out along a loop.
+				const USceneComponent* Parent = Attached->GetAttachParent();
+				dynamic_cast<const FObjectPropertyBase*>(P)->SetObjectValue(P->ContainerPtrToValuePtr(Container), ParentBefore);
+				return Fail(OutError, PropPlace, FString::Printf(TEXT("%s cannot be attached to %s: that is itself or one of its own children"),
+					*DescribeComponent(Attached), *DescribeComponent(Parent)));
 			}
 		}
 		return true;

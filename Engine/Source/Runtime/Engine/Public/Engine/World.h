@@ -188,9 +188,9 @@ public:
 	// Called by spawning; public for the content loader, which places a level's actors.
 	void RegisterActor(AActor* Actor);
 	void UnregisterActor(AActor* Actor);
-	// Called by actors when a primitive is made for them (from its constructor, so it comes as a
-	// component) or taken from them.
-	void PrimitiveAdded(UActorComponent* Primitive);
+	// Called when a primitive is made for an actor of the world (once it is constructed) or taken
+	// from one.
+	void PrimitiveAdded(UPrimitiveComponent* Primitive);
 	void PrimitiveRemoved(UActorComponent* Primitive);
 
 	int32 GetFrameNumber() const { return FrameNumber; }

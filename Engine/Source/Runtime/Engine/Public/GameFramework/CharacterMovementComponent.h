@@ -113,6 +113,8 @@ private:
 	void PhysFalling(float DeltaSeconds, const FVector& InputDirection);
 	// Moves the capsule horizontally by Delta, stopped by the first blocking wall.
 	void MoveHorizontal(const FVector& Delta);
+	// Takes away the part of the velocity that goes into a surface with that (horizontal) normal.
+	void LoseVelocityInto(const FVector& Normal);
 	// The ground under the capsule's centre, down to Depth below its bottom.
 	bool FindFloor(const FVector& Centre, float Depth, FHitResult& OutHit) const;
 	void ProcessLanded(const FHitResult& Hit);
