@@ -7,8 +7,8 @@
 #include <vector>
 
 // The game's own scripted sessions (Content/Scripts), run by the executable from the menu as a
-// person would run them: one wins the play level's first wave by building and fighting, the
-// other loses the base by doing nothing.
+// person would run them: one wins the play level's first wave by building and fighting, one
+// loses the base by doing nothing, one holds the tutorial's first wave.
 namespace
 {
 	std::string Script(const char* Name)
@@ -108,4 +108,23 @@ TEST(ScriptedSession, APlayerWhoDoesNothingLosesTheBaseAndIsSentBackToTheMenu)
 	ASSERT_EQ(Base.size(), 1u) << Output;
 	EXPECT_GT(Base[0], 0) << "still standing half-way\n" << Output;
 	EXPECT_LT(Base[0], 1000) << "but under attack\n" << Output;
+}
+
+// The tutorial's first wave, two enemies down one lane, is held by one cannon on its slot.
+TEST(ScriptedSession, OneCannonHoldsTheTutorialsFirstWave)
+{
+	const FGameRun Run = RunGame("-Script='" + Script("Tutorial") + "'");
+	const std::string& Output = Run.Output;
+	ASSERT_EQ(Run.Status, 0) << Output;
+
+	ExpectInOrder(Output, {
+		"LogEngine: Loaded map /Game/Maps/Tutorial\n",
+		"Player.Money = 50\n",
+		"TurretSlot.PlacedTrap = /Game/Maps/Tutorial.Tutorial:PersistentLevel.BP_CannonTurret_C_0\n",
+		"WaveManager.CurrentWave = 1\n",
+		"BP_VarnockGameMode_C_0.gamePhase = ConstructionPhase\n",
+	});
+	const std::vector<long> Base = ValuesAfter(Output, "KrobbleBase.CurrentHp = ");
+	ASSERT_EQ(Base.size(), 1u) << Output;
+	EXPECT_GT(Base[0], 0) << Output;
 }
