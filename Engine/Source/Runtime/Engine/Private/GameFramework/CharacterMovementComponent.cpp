@@ -276,9 +276,9 @@ void UCharacterMovementComponent::MoveHorizontal(const FVector& Delta)
 		{
 			return;
 		}
-		FCollisionQueryParams PastContact = Params;
-		PastContact.AddIgnoredComponent(Hit.Component.Get());
-		bBlocked = GetWorld()->SweepSingleByChannel(Hit, Start, Start + Move, FQuat::Identity, Channel, Sphere, PastContact) && Hit.bBlockingHit;
+		PastContactQueryParams = Params;
+		PastContactQueryParams.AddIgnoredComponent(Hit.Component.Get());
+		bBlocked = GetWorld()->SweepSingleByChannel(Hit, Start, Start + Move, FQuat::Identity, Channel, Sphere, PastContactQueryParams) && Hit.bBlockingHit;
 	}
 	if (!bBlocked)
 	{

@@ -127,4 +127,7 @@ private:
 	// The movement's queries skip the character itself; made once, not for every trace.
 	mutable FCollisionQueryParams MoveQueryParams;
 	const FCollisionQueryParams& GetMoveQueryParams() const;
+	// The move's parameters plus the surface the character already touches; kept, so a character
+	// that slides along a wall every frame reuses its storage.
+	FCollisionQueryParams PastContactQueryParams;
 };
