@@ -101,7 +101,7 @@ namespace
 	{
 		ABase_Turret* Turret = Cast<ABase_Turret>(Self);
 		UWorld* World = Turret ? Turret->GetWorld() : nullptr;
-		// A turret the player controls fires when the player says (TurretControlBehaviour.cpp).
+		// A turret the player controls fires when the player says (TurretControlComponent).
 		if (World == nullptr || Turret->Area == nullptr || Turret->IsPlayerControlled() || !BlowFalls(World, Turret->DamageOrTime, TickDelta(Parms)))
 		{
 			return;

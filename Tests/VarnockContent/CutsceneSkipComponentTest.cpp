@@ -27,7 +27,7 @@ namespace
 
 	// A play level with the game's own game mode (its HUD), the opening "LevelSequence_Intro"
 	// (6 s), another cutscene and the content's cutscene manager.
-	class CutsceneBehaviourTest : public ::testing::Test
+	class CutsceneSkipTest : public ::testing::Test
 	{
 	protected:
 		void SetUp() override
@@ -83,7 +83,7 @@ namespace
 		const UInputMappingContext* SkipContext = nullptr;
 	};
 
-	TEST_F(CutsceneBehaviourTest, TheOpeningPlaysAtTheStartAndTheSkipKeyEndsIt)
+	TEST_F(CutsceneSkipTest, TheOpeningPlaysAtTheStartAndTheSkipKeyEndsIt)
 	{
 		W.Tick(3);
 		EXPECT_TRUE(Plays(Intro));
@@ -98,7 +98,7 @@ namespace
 		EXPECT_LT(W->GetTimeSeconds() - Before, 0.1) << "skipped, not played out";
 	}
 
-	TEST_F(CutsceneBehaviourTest, UnskippedTheOpeningPlaysToItsEndAndTheSkipKeyComesBackWithTheNextCutscene)
+	TEST_F(CutsceneSkipTest, UnskippedTheOpeningPlaysToItsEndAndTheSkipKeyComesBackWithTheNextCutscene)
 	{
 		W.AdvanceSeconds(5.5);
 		EXPECT_TRUE(Plays(Intro));
@@ -119,7 +119,7 @@ namespace
 		ExpectInCutscene(false);
 	}
 
-	TEST_F(CutsceneBehaviourTest, ACutsceneThatMayNotBeSkippedIgnoresTheKey)
+	TEST_F(CutsceneSkipTest, ACutsceneThatMayNotBeSkippedIgnoresTheKey)
 	{
 		W.Tick(3);
 		Tap(EKeys::SpaceBar);
@@ -131,5 +131,15 @@ namespace
 		W.Tick(2);
 		EXPECT_TRUE(Plays(Outro));
 		ExpectInCutscene(true);
+	}
+
+	// The player's contexts outlive the level: one that ends mid-cutscene takes the skip key along,
+	// or the next level's space bar would skip nothing and jump no more.
+	TEST_F(CutsceneSkipTest, ALevelThatEndsMidCutsceneTakesTheSkipKeyAlong)
+	{
+		W.Tick(3);
+		ASSERT_TRUE(Inputs->HasMappingContext(SkipContext));
+		W->EndWorld();
+		EXPECT_FALSE(Inputs->HasMappingContext(SkipContext));
 	}
 }

@@ -10,6 +10,9 @@
 #include "Construction/ConstructionComponent.h"
 #include "Content/ContentLoader.h"
 #include "GameFramework/PlayerInput.h"
+#include "EnhancedInputSubsystems.h"
+#include "InputMappingContext.h"
+#include "Engine/LocalPlayer.h"
 #include "Gameplay/Enemy.h"
 #include "Gameplay/VarnockCharacter.h"
 #include "UObject/BlueprintClass.h"
@@ -30,7 +33,7 @@ namespace
 	}
 
 	// The game's hero at the origin on a floor, in the game's own game mode.
-	class TurretControlBehaviourTest : public ::testing::Test
+	class TurretControlTest : public ::testing::Test
 	{
 	protected:
 		void SetUp() override
@@ -67,7 +70,7 @@ namespace
 		AVarnockCharacter* Hero = nullptr;
 	};
 
-	TEST_F(TurretControlBehaviourTest, ThePlayerTakesATurretAimsFiresAndComesBack)
+	TEST_F(TurretControlTest, ThePlayerTakesATurretAimsFiresAndComesBack)
 	{
 		ABase_Turret* Cannon = Turret(FVector(200, 0, 0));
 		AEnemy* Ahead = W.Spawn<AEnemy>(AEnemy::StaticClass(), FVector(700, 0, 88));
@@ -116,7 +119,7 @@ namespace
 		EXPECT_EQ(Health(Aside), Full - 35) << "the turret's fire key is the character's again";
 	}
 
-	TEST_F(TurretControlBehaviourTest, TheKeyTakesTheNearestTurretInReachOnly)
+	TEST_F(TurretControlTest, TheKeyTakesTheNearestTurretInReachOnly)
 	{
 		struct FCase
 		{
@@ -154,7 +157,7 @@ namespace
 
 	// A cutscene turns the player's input off: the turret keys, which reach the turret whatever
 	// the controller's state, do nothing then.
-	TEST_F(TurretControlBehaviourTest, NoTurretIsTakenWhileThePlayersInputIsOff)
+	TEST_F(TurretControlTest, NoTurretIsTakenWhileThePlayersInputIsOff)
 	{
 		Turret(FVector(200, 0, 0));
 		Controller->DisableInput(nullptr);
@@ -166,5 +169,26 @@ namespace
 		Tap(EKeys::E);
 		W.AdvanceSeconds(1.0);
 		EXPECT_NE(Controller->GetPawn(), Hero);
+	}
+
+	// The turret keys are the level's: a demolished turret leaves them to the others, and the end
+	// of the level takes them away from the player, whose contexts outlive it.
+	TEST_F(TurretControlTest, TheTurretKeysStayWhileTurretsGoAndLeaveWithTheLevel)
+	{
+		const UInputMappingContext* Keys = LoadObject<UInputMappingContext>(nullptr, TEXT("/Game/Input/IMC_TurretControl"));
+		UEnhancedInputLocalPlayerSubsystem* Inputs = ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(Controller->GetLocalPlayer());
+		ASSERT_NE(Keys, nullptr);
+		ASSERT_NE(Inputs, nullptr);
+		EXPECT_FALSE(Inputs->HasMappingContext(Keys)) << "no turret yet";
+		ABase_Turret* First = Turret(FVector(200, 0, 0));
+		ABase_Turret* Second = Turret(FVector(0, 200, 0));
+		ASSERT_TRUE(Inputs->HasMappingContext(Keys));
+		First->Destroy();
+		EXPECT_TRUE(Inputs->HasMappingContext(Keys));
+		Tap(EKeys::E);
+		W.AdvanceSeconds(1.0);
+		EXPECT_EQ(Controller->GetPawn(), Second);
+		W->EndWorld();
+		EXPECT_FALSE(Inputs->HasMappingContext(Keys));
 	}
 }
