@@ -12,7 +12,7 @@
 // - spikes hurt every enemy standing on their footprint by DamageOrTime once a second;
 // - a dart wall hurts every enemy in the lane in front of it by DamageOrTime every 2 seconds;
 // - a cannon turret fires every DamageOrTime seconds at the living enemy nearest to it inside
-//   its detection area.
+//   its detection area, unless the player controls it.
 // Traps tick for these only: their blueprints turn their tick on.
 namespace
 {
@@ -101,7 +101,8 @@ namespace
 	{
 		ABase_Turret* Turret = Cast<ABase_Turret>(Self);
 		UWorld* World = Turret ? Turret->GetWorld() : nullptr;
-		if (World == nullptr || Turret->Area == nullptr || !BlowFalls(World, Turret->DamageOrTime, TickDelta(Parms)))
+		// A turret the player controls fires when the player says (TurretControlComponent).
+		if (World == nullptr || Turret->Area == nullptr || Turret->IsPlayerControlled() || !BlowFalls(World, Turret->DamageOrTime, TickDelta(Parms)))
 		{
 			return;
 		}

@@ -5,7 +5,9 @@
 
 #include "EnhancedInputComponent.h"
 #include "EnhancedInputSubsystems.h"
+#include "ContentController.h"
 #include "EventLog.h"
+#include "ReflectedMember.h"
 #include "TestObjects.h"
 #include "TestShapes.h"
 #include "TestWorld.h"
@@ -18,29 +20,6 @@
 
 namespace
 {
-	template <typename T>
-	T& Member(UObject* Object, const TCHAR* Name)
-	{
-		FProperty* Property = Object->GetClass()->FindPropertyByName(FName(Name));
-		check(Property != nullptr);
-		return *static_cast<T*>(Property->ContainerPtrToValuePtr(Object));
-	}
-
-	// A game mode whose player controller is the game's content controller.
-	UClass* ControllerGameMode()
-	{
-		static UClass* Class = [] {
-			UClass* Controller = StaticLoadClass(APlayerController::StaticClass(), nullptr, TEXT("/Game/Input/BP_CharacterController"));
-			check(Controller != nullptr);
-			UClass* Mode = Blueprint::CreateClass(AGameModeBase::StaticClass(), TEXT("/Temp/BP_ControllerTestMode"));
-			FString Error;
-			const bool bSet = Blueprint::AddPropertyOverride(Mode, TEXT("PlayerControllerClass"), Controller->GetPathName(), &Error);
-			checkf(bSet, TEXT("%s"), *Error);
-			return Mode;
-		}();
-		return Class;
-	}
-
 	UClass* ContentCharacter()
 	{
 		return StaticLoadClass(APawn::StaticClass(), nullptr, TEXT("/Game/Characters/Blueprint/BP_ThirdPersonCharacter"));
@@ -59,7 +38,7 @@ namespace
 			Subsystem = GEngine->GetGameInstance()->GetFirstGamePlayer()->GetSubsystem<UEnhancedInputLocalPlayerSubsystem>();
 			Subsystem->ClearAllMappings();
 			AddBlockingBox(World, FVector(0.0, 0.0, -50.0), FVector(3000.0, 3000.0, 50.0));
-			World.StartPlay(ControllerGameMode(), PawnClass);
+			World.StartPlay(GameModeWithContentController(), PawnClass);
 			Controller = Cast<ACharacterController>(World.GetPlayerController());
 			ASSERT_NE(Controller, nullptr);
 			Character = Cast<AVarnockCharacter>(World.GetPawn());
@@ -83,14 +62,14 @@ namespace
 		ASSERT_NE(Character, nullptr);
 		EXPECT_EQ(Controller->GetCharacterControlled(), Character);
 
-		UInputMappingContext* Context = Member<UInputMappingContext*>(Controller, TEXT("DefaultMappingContext"));
+		UInputMappingContext* Context = ReflectedMember<UInputMappingContext*>(Controller, TEXT("DefaultMappingContext"));
 		ASSERT_NE(Context, nullptr);
 		int32 Priority = -1;
 		EXPECT_TRUE(Subsystem->HasMappingContext(Context, &Priority));
 		EXPECT_EQ(Priority, 0);
 		UAnimInstance* CharacterAnim = Character->GetMesh()->GetAnimInstance();
 		ASSERT_NE(CharacterAnim, nullptr);
-		EXPECT_EQ(Member<UABP_CharacterBase*>(Controller, TEXT("anim")), CharacterAnim);
+		EXPECT_EQ(ReflectedMember<UABP_CharacterBase*>(Controller, TEXT("anim")), CharacterAnim);
 
 		struct FExpected
 		{
@@ -105,7 +84,7 @@ namespace
 		ASSERT_GE(Bindings.Num(), 6);
 		for (int32 Index = 0; Index < 6; ++Index)
 		{
-			const UInputAction* Action = Member<UInputAction*>(Controller, Expected[Index].Action);
+			const UInputAction* Action = ReflectedMember<UInputAction*>(Controller, Expected[Index].Action);
 			EXPECT_NE(Action, nullptr) << Expected[Index].Action;
 			EXPECT_EQ(Bindings[Index].GetAction(), Action) << Index;
 			EXPECT_EQ(Bindings[Index].GetTriggerEvent(), Expected[Index].Event) << Index;
@@ -118,7 +97,7 @@ namespace
 		StartWith(ATestPawn::StaticClass());
 		EXPECT_EQ(Controller->GetCharacterControlled(), nullptr);
 		EXPECT_TRUE(Subsystem->GetAppliedContexts().IsEmpty());
-		EXPECT_EQ(Member<UABP_CharacterBase*>(Controller, TEXT("anim")), nullptr);
+		EXPECT_EQ(ReflectedMember<UABP_CharacterBase*>(Controller, TEXT("anim")), nullptr);
 		EXPECT_GE(Input->GetActionEventBindings().Num(), 6) << "bound all the same";
 
 		Press(EKeys::W);
@@ -215,7 +194,7 @@ namespace
 		World.Tick(5);
 		UAnimMontage* Montage = NewObject<UAnimMontage>(Character);
 		Montage->SequenceLength = 2.0f;
-		Member<TArray<UAnimMontage*>>(Character, TEXT("mAllAttackMontage")) = { Montage };
+		ReflectedMember<TArray<UAnimMontage*>>(Character, TEXT("mAllAttackMontage")) = { Montage };
 		FEventLog Log;
 		Log.Listen(Character->OnJumpingEvent, TEXT("OnJumpingEvent"));
 
@@ -231,7 +210,7 @@ namespace
 		EXPECT_TRUE(Character->GetLastMovementInputVector().IsZero());
 		EXPECT_TRUE(Turret->GetLastMovementInputVector().IsZero());
 		EXPECT_EQ(Log.Count(TEXT("OnJumpingEvent")), 0);
-		EXPECT_FALSE(Member<bool>(Character, TEXT("bIsAttacking"))) << "the attack reaches no character";
+		EXPECT_FALSE(ReflectedMember<bool>(Character, TEXT("bIsAttacking"))) << "the attack reaches no character";
 		Release(EKeys::W);
 		Release(EKeys::SpaceBar);
 		Release(EKeys::LeftMouseButton);
@@ -242,6 +221,6 @@ namespace
 		EXPECT_EQ(Controller->GetCharacterControlled(), Character);
 		Press(EKeys::LeftMouseButton);
 		World.Tick();
-		EXPECT_TRUE(Member<bool>(Character, TEXT("bIsAttacking")));
+		EXPECT_TRUE(ReflectedMember<bool>(Character, TEXT("bIsAttacking")));
 	}
 }

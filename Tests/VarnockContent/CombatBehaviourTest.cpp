@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ContentController.h"
+#include "ReflectedMember.h"
 #include "TestShapes.h"
 #include "TestWorld.h"
 #include "Animation/AnimInstance.h"
@@ -21,33 +23,10 @@
 
 namespace
 {
-	template <typename T>
-	T& Member(UObject* Object, const TCHAR* Name)
-	{
-		FProperty* Property = Object->GetClass()->FindPropertyByName(FName(Name));
-		check(Property != nullptr);
-		return *static_cast<T*>(Property->ContainerPtrToValuePtr(Object));
-	}
-
 	UClass* ContentClass(UClass* Base, const TCHAR* Path)
 	{
 		UClass* Class = StaticLoadClass(Base, nullptr, Path);
 		check(Class != nullptr);
-		return Class;
-	}
-
-	// A game mode whose player controller is the game's, so the attack key goes through the game's
-	// mapping context.
-	UClass* ControllerGameMode()
-	{
-		static UClass* Class = [] {
-			UClass* Controller = ContentClass(APlayerController::StaticClass(), TEXT("/Game/Input/BP_CharacterController"));
-			UClass* Mode = Blueprint::CreateClass(AGameModeBase::StaticClass(), TEXT("/Temp/BP_CombatContentTestMode"));
-			FString Error;
-			const bool bSet = Blueprint::AddPropertyOverride(Mode, TEXT("PlayerControllerClass"), Controller->GetPathName(), &Error);
-			checkf(bSet, TEXT("%s"), *Error);
-			return Mode;
-		}();
 		return Class;
 	}
 
@@ -78,11 +57,11 @@ namespace
 			{
 				Enemy = World.Place<AEnemy>(ContentClass(AEnemy::StaticClass(), TEXT("/Game/Gameplay/BP_Enemy")), FVector(0.0, 110.0, 96.0));
 			}
-			World.StartPlay(ControllerGameMode(), ContentClass(APawn::StaticClass(), TEXT("/Game/Characters/Blueprint/BP_ThirdPersonCharacter")));
+			World.StartPlay(GameModeWithContentController(), ContentClass(APawn::StaticClass(), TEXT("/Game/Characters/Blueprint/BP_ThirdPersonCharacter")));
 			Hero = Cast<AVarnockCharacter>(World.GetPawn());
 			check(Hero != nullptr);
 			Anim = Hero->GetMesh()->GetAnimInstance();
-			Montages = Member<TArray<UAnimMontage*>>(Hero, TEXT("mAllAttackMontage"));
+			Montages = ReflectedMember<TArray<UAnimMontage*>>(Hero, TEXT("mAllAttackMontage"));
 			World.Tick();
 		}
 		~CombatBehaviourTest() { Content::SetContentDir(FString(VARNOCK_TEST_CONTENT_DIR)); }
@@ -103,7 +82,7 @@ namespace
 			return Playing ? Montages.IndexOfByKey(Playing) + 1 : 0;
 		}
 
-		uint8 AttackNumber() { return Member<uint8>(Hero, TEXT("mAttackNumber")); }
+		uint8 AttackNumber() { return ReflectedMember<uint8>(Hero, TEXT("mAttackNumber")); }
 
 		FTestWorld World;
 		AEnemy* Enemy = nullptr;
@@ -214,7 +193,7 @@ namespace
 		EXPECT_FALSE(Trail->IsActive()) << "after the window";
 
 		const int32 Health = FMath::RoundToInt(IDamageable::Execute_GetHPNormalized(Test.Enemy) * float(FullHealth));
-		EXPECT_EQ(Health, FullHealth - Member<int32>(Test.Hero, TEXT("powerAttack"))) << "hurt once";
+		EXPECT_EQ(Health, FullHealth - ReflectedMember<int32>(Test.Hero, TEXT("powerAttack"))) << "hurt once";
 		const TArray<FRecordedNiagaraSpawn> Spawns = UNiagaraFunctionLibrary::GetRecordedSpawns(Test.World.Get());
 		ASSERT_EQ(Spawns.Num(), 1);
 		EXPECT_EQ(Spawns[0].SystemPath, TEXT("/Game/Characters/Weapon/NS_PaintSplash.NS_PaintSplash"));

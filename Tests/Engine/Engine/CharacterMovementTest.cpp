@@ -207,6 +207,54 @@ namespace
 		EXPECT_TRUE(Character->GetCharacterMovement()->IsMovingOnGround());
 	}
 
+	// A move that ends against a wall leaves the character touching it. From there it walks away
+	// from the wall, and along it when pushed in at a slant; only the push into it is lost.
+	TEST_F(CharacterMovementTest, ACharacterTouchingAWallWalksAwayFromItAndSlidesAlongIt)
+	{
+		ACharacter* Character = SpawnCharacter(FVector(-150.0, 0.0, 0.0));
+		const double Radius = Character->GetCapsuleComponent()->GetScaledCapsuleRadius();
+		AddBox(FVector(10.0, 0.0, 150.0), FVector(10.0, 200.0, 150.0));
+		auto Walk = [&](const FVector& Input, int32 Frames) {
+			for (int32 I = 0; I < Frames; ++I)
+			{
+				Character->AddMovementInput(Input);
+				World.Tick();
+			}
+		};
+		Walk(FVector(1.0, 0.0, 0.0), 60);
+		ASSERT_GT(Character->GetActorLocation().X, -Radius - 1.0) << "against the wall";
+
+		Walk(FVector(1.0, 1.0, 0.0).GetSafeNormal(), 20);
+		EXPECT_LE(Character->GetActorLocation().X, -Radius + 1e-3);
+		EXPECT_GT(Character->GetActorLocation().Y, 50.0) << "slides along the wall";
+
+		Walk(FVector(-1.0, 0.0, 0.0), 30);
+		EXPECT_LT(Character->GetActorLocation().X, -Radius - 50.0) << "walks away from the wall";
+	}
+
+	// Two characters that walked into each other part again when one walks away.
+	TEST_F(CharacterMovementTest, CharactersThatTouchWalkApart)
+	{
+		ACharacter* Front = SpawnCharacter(FVector(50.0, 0.0, 0.0));
+		ACharacter* Back = SpawnCharacter(FVector(-150.0, 0.0, 0.0));
+		for (int32 I = 0; I < 60; ++I)
+		{
+			Back->AddMovementInput(FVector(1.0, 0.0, 0.0));
+			World.Tick();
+		}
+		const double Gap = Front->GetActorLocation().X - Back->GetActorLocation().X;
+		ASSERT_LT(Gap, 2.0 * Front->GetCapsuleComponent()->GetScaledCapsuleRadius() + 1.0) << "they touch";
+
+		for (int32 I = 0; I < 20; ++I)
+		{
+			Front->AddMovementInput(FVector(1.0, 0.0, 0.0));
+			Back->AddMovementInput(FVector(1.0, 0.0, 0.0));
+			World.Tick();
+		}
+		EXPECT_GT(Front->GetActorLocation().X, 100.0);
+		EXPECT_GT(Back->GetActorLocation().X, -50.0);
+	}
+
 	TEST_F(CharacterMovementTest, StepsUpAndDownWithinMaxStepHeight)
 	{
 		ACharacter* Character = SpawnCharacter(FVector(-150.0, 0.0, 0.0));

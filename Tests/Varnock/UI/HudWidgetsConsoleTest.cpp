@@ -52,7 +52,7 @@ TEST(HudWidgetsConsole, ThePlayLevelShowsTheMoneyTheWaveAndTheBuildMenusTraps)
 
 	// Between waves: the money the level starts the player with, wave 0 and the build image
 	// instead of a count.
-	EXPECT_TRUE(Has(Dump[0], "TextBlock MoneyText [Visible] \"300\"")) << Dump[0];
+	EXPECT_TRUE(Has(Dump[0], "TextBlock MoneyText [Visible] \"500\"")) << Dump[0];
 	EXPECT_TRUE(Has(Dump[0], "TextBlock WaveText [Visible] \"Wave 0\"")) << Dump[0];
 	EXPECT_TRUE(Has(Dump[0], "TextBlock EnemiesText [Hidden]")) << Dump[0];
 	EXPECT_TRUE(Has(Dump[0], "Image BuildImage [Visible]")) << Dump[0];

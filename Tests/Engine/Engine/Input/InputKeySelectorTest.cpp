@@ -1,4 +1,6 @@
 #include "Components/InputKeySelector.h"
+#include "Components/TextBlock.h"
+#include "Components/WidgetSwitcher.h"
 #include "EnhancedInputComponent.h"
 #include "EnhancedInputSubsystems.h"
 #include "InputAction.h"
@@ -192,6 +194,24 @@ namespace
 		// Once the wait is over Escape is the game's key again.
 		Tap(EKeys::Escape);
 		EXPECT_EQ(Game->Calls.Num(), 2);
+	}
+
+	TEST_F(InputKeySelectorPlayerTest, ASelectorWhosePageWasLeftWhileItWaitedTakesNoKey)
+	{
+		// The selector on the second page of a switcher, as a settings page is on a menu's.
+		UWidgetSwitcher* Pages = NewObject<UWidgetSwitcher>(World->Get());
+		Pages->AddChild(NewObject<UTextBlock>(World->Get()));
+		Pages->AddChild(Selector);
+		EXPECT_FALSE(Selector->Click()) << "a selector on a page that is not shown takes no click";
+		Pages->SetActiveWidgetIndex(1);
+		ASSERT_TRUE(Selector->Click());
+
+		Pages->SetActiveWidgetIndex(0);
+		Tap(EKeys::P);
+		EXPECT_FALSE(Selector->GetIsSelectingKey());
+		EXPECT_FALSE(Selector->SelectedKey.Key.IsValid());
+		EXPECT_EQ(Listener->Heard, (TArray<FString>{ TEXT("changed"), TEXT("changed") }));
+		EXPECT_EQ(Game->Calls.Num(), 1) << "the key is the game's";
 	}
 }
 

@@ -313,6 +313,49 @@ namespace
 		EXPECT_EQ(Triggered->Calls.Num(), 1);
 	}
 
+	// An actor that takes the player's input (a cutscene's skip key, a turret): its bindings come
+	// before the controller's, keep running while the controller's own input is disabled, and stop
+	// when it gives the input back or goes. The pawn's component, pushed as well, runs once.
+	TEST_F(InputProcessingTest, AnActorThatTakesInputRunsFirstAndWhileTheControllerIsDisabled)
+	{
+		UInputAction* Skip = MakeAction();
+		Context->MapKey(Skip, EKeys::SpaceBar);
+		Apply();
+		TArray<FString> Order;
+		UTestInputRecorder* OnController = Bind(Skip, ETriggerEvent::Triggered);
+		OnController->Hook = [&](const FInputActionValue&) { Order.Add(TEXT("controller")); };
+		AActor* Taker = World->Spawn<AActor>();
+		AActor* Later = World->Spawn<AActor>();
+		APawn* Pawn = World->GetPawn();
+		for (AActor* Actor : {Taker, Later, static_cast<AActor*>(Pawn)})
+		{
+			Actor->EnableInput(PC);
+			UEnhancedInputComponent* ActorInput = Cast<UEnhancedInputComponent>(Actor->InputComponent.Get());
+			ASSERT_NE(ActorInput, nullptr) << "an actor's input component is of the controllers' class";
+			const FString Name = Actor == Taker ? TEXT("taker") : Actor == Later ? TEXT("later") : TEXT("pawn");
+			ActorInput->BindActionValueLambda(Skip, ETriggerEvent::Triggered, [&Order, Name](const FInputActionValue&) { Order.Add(Name); });
+		}
+		Taker->EnableInput(PC);
+		Taker->EnableInput(nullptr);
+
+		Press(EKeys::SpaceBar);
+		World->Tick();
+		EXPECT_EQ(Order, (TArray<FString>{TEXT("taker"), TEXT("pawn"), TEXT("later"), TEXT("controller")}))
+			<< "the last to take input comes first, each component once";
+
+		Order.Reset();
+		PC->DisableInput(nullptr);
+		World->Tick();
+		EXPECT_EQ(Order, (TArray<FString>{TEXT("taker"), TEXT("pawn"), TEXT("later")}));
+
+		Order.Reset();
+		Taker->DisableInput(PC);
+		Later->Destroy();
+		Pawn->DisableInput(PC);
+		World->Tick();
+		EXPECT_TRUE(Order.IsEmpty()) << "given back, or gone";
+	}
+
 	TEST_F(InputProcessingTest, WhilePausedOnlyActionsThatTriggerWhenPausedAreEvaluated)
 	{
 		UInputAction* Pause = MakeAction();

@@ -4,6 +4,8 @@
 #include "Components/PrimitiveComponent.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
+#include "Components/InputComponent.h"
+#include "GameFramework/PlayerController.h"
 #include "TimerManager.h"
 
 AActor::AActor()
@@ -32,6 +34,27 @@ void AActor::EndPlay(const EEndPlayReason::Type EndPlayReason)
 		World->GetTimerManager().ClearAllTimersForObject(this);
 	}
 	OnEndPlay.Broadcast(this, TEnumAsByte<EEndPlayReason::Type>(EndPlayReason));
+}
+
+void AActor::EnableInput(APlayerController* PlayerController)
+{
+	if (PlayerController == nullptr)
+	{
+		return;
+	}
+	if (!InputComponent)
+	{
+		InputComponent = NewObject<UInputComponent>(this, APlayerController::GetDefaultInputComponentClass(), FName(TEXT("InputComponent0")));
+	}
+	PlayerController->PushInputComponent(InputComponent.Get());
+}
+
+void AActor::DisableInput(APlayerController* PlayerController)
+{
+	if (PlayerController != nullptr && InputComponent)
+	{
+		PlayerController->PopInputComponent(InputComponent.Get());
+	}
 }
 
 void AActor::FellOutOfWorld(const UDamageType& DamageType)

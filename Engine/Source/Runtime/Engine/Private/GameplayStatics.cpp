@@ -203,6 +203,7 @@ namespace
 		}
 		Record.Sound = Sound;
 		Record.SoundPath = Sound->GetPathName();
+		Record.Volume = Record.VolumeMultiplier * Sound->GetVolume();
 		Record.WorldTime = World->GetTimeSeconds();
 		Record.FrameNumber = World->GetFrameNumber();
 		VN_LOG(LogAudio, Verbose, TEXT("Playing %s"), *Record.SoundPath);

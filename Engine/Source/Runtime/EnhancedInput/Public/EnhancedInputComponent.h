@@ -59,6 +59,13 @@ public:
 			[Func](UObject* Target, const FInputActionValue& Value) { (static_cast<UserClass*>(Target)->*Func)(Value); });
 	}
 
+	// A handler that is no member function, given the action's value; it runs as long as this
+	// component lives.
+	FEnhancedInputActionEventBinding& BindActionValueLambda(const UInputAction* Action, ETriggerEvent TriggerEvent, TFunction<void(const FInputActionValue&)> Handler)
+	{
+		return AddBinding(Action, TriggerEvent, this, [Handler = MoveTemp(Handler)](UObject*, const FInputActionValue& Value) { Handler(Value); });
+	}
+
 	const TArray<FEnhancedInputActionEventBinding>& GetActionEventBindings() const { return Bindings; }
 	bool HasBindings() const { return !Bindings.IsEmpty(); }
 

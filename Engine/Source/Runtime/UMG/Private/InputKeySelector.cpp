@@ -40,7 +40,7 @@ UInputKeySelector::UInputKeySelector()
 
 bool UInputKeySelector::Click()
 {
-	if (!GetIsEnabled() || !IsVisible() || bIsSelectingKey)
+	if (!GetIsEnabled() || !IsDrawnInItsTree() || bIsSelectingKey)
 	{
 		return false;
 	}
@@ -57,6 +57,13 @@ bool UInputKeySelector::PressKey(const FInputChord& Chord)
 {
 	if (!bIsSelectingKey)
 	{
+		return false;
+	}
+	// A selector put out of sight while it waited (its page left) has lost the keyboard: the wait
+	// ends without a choice and the key is not its to take.
+	if (!IsDrawnInItsTree())
+	{
+		SetIsSelectingKey(false);
 		return false;
 	}
 	if (EscapeKeys.Contains(Chord.Key))

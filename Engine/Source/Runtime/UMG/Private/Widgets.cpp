@@ -277,38 +277,32 @@ FString UWidgetSwitcher::GetDumpDescription() const
 	return FString::Printf(TEXT("page %d of %d"), GetActiveWidgetIndex(), GetChildrenCount());
 }
 
-namespace
+bool UWidget::IsDrawnInItsTree() const
 {
-	// Whether the widget would be drawn as far as its tree goes: it and every widget above it
-	// visible, and on the drawn page of each panel (a switcher's active one). A tree's root goes
-	// on with the user widget that holds the tree.
-	bool IsDrawnInItsTree(const UWidget* Widget)
+	for (const UWidget* Current = this; Current != nullptr;)
 	{
-		for (const UWidget* Current = Widget; Current != nullptr;)
+		if (!Current->IsVisible())
 		{
-			if (!Current->IsVisible())
+			return false;
+		}
+		if (const UPanelWidget* Parent = Current->GetParent())
+		{
+			if (!Parent->GetDrawnChildren().Contains(const_cast<UWidget*>(Current)))
 			{
 				return false;
 			}
-			if (const UPanelWidget* Parent = Current->GetParent())
-			{
-				if (!Parent->GetDrawnChildren().Contains(const_cast<UWidget*>(Current)))
-				{
-					return false;
-				}
-				Current = Parent;
-				continue;
-			}
-			const UUserWidget* Owner = Current->GetOwningUserWidget();
-			Current = Owner && Owner->GetRootWidget() == Current ? Owner : nullptr;
+			Current = Parent;
+			continue;
 		}
-		return true;
+		const UUserWidget* Owner = Current->GetOwningUserWidget();
+		Current = Owner && Owner->GetRootWidget() == Current ? Owner : nullptr;
 	}
+	return true;
 }
 
 bool UButton::Click()
 {
-	if (!GetIsEnabled() || !IsDrawnInItsTree(this))
+	if (!GetIsEnabled() || !IsDrawnInItsTree())
 	{
 		return false;
 	}

@@ -33,6 +33,11 @@ void UAudioComponent::StartFade(float Duration, float ToLevel)
 	FadeDuration = FMath::Max(Duration, 0.0f);
 }
 
+float UAudioComponent::GetVolume() const
+{
+	return Sound ? GetFadeVolume() * VolumeMultiplier * Sound->GetVolume() : 0.0f;
+}
+
 float UAudioComponent::GetFadeVolume() const
 {
 	if (!IsPlaying())

@@ -250,23 +250,51 @@ void UCharacterMovementComponent::MoveHorizontal(const FVector& Delta)
 	}
 	UCapsuleComponent* Capsule = GetCapsule();
 	const FVector Start = UpdatedComponent->GetComponentLocation();
-	const FVector End = Start + Delta;
 	const FCollisionQueryParams& Params = GetMoveQueryParams();
-	FHitResult Hit;
 	// The sphere of the capsule's radius at its centre meets walls, not the ground under it.
-	const bool bBlocked = GetWorld()->SweepSingleByChannel(Hit, Start, End, FQuat::Identity, Capsule->GetCollisionObjectType(),
-		FCollisionShape::MakeSphere(Capsule->GetScaledCapsuleRadius()), Params);
-	if (!bBlocked || !Hit.bBlockingHit)
+	const FCollisionShape Sphere = FCollisionShape::MakeSphere(Capsule->GetScaledCapsuleRadius());
+	const ECollisionChannel Channel = Capsule->GetCollisionObjectType();
+	FVector Move = Delta;
+	FHitResult Hit;
+	bool bBlocked = GetWorld()->SweepSingleByChannel(Hit, Start, Start + Move, FQuat::Identity, Channel, Sphere, Params) && Hit.bBlockingHit;
+	if (bBlocked && Hit.bStartPenetrating)
 	{
-		UpdatedComponent->SetWorldLocation(End);
+		// Already touching (the last move ended against it): the part of the move into it is
+		// lost, and what is left, away from it or along it, is swept past it.
+		FVector Normal = Horizontal(Start - Hit.ImpactPoint).GetSafeNormal();
+		if (Normal.IsNearlyZero())
+		{
+			Normal = Horizontal(Hit.ImpactNormal).GetSafeNormal();
+		}
+		LoseVelocityInto(Normal);
+		const double MoveInto = FVector::DotProduct(Move, Normal);
+		if (MoveInto < 0.0)
+		{
+			Move -= Normal * MoveInto;
+		}
+		if (Move.IsNearlyZero())
+		{
+			return;
+		}
+		PastContactQueryParams = Params;
+		PastContactQueryParams.AddIgnoredComponent(Hit.Component.Get());
+		bBlocked = GetWorld()->SweepSingleByChannel(Hit, Start, Start + Move, FQuat::Identity, Channel, Sphere, PastContactQueryParams) && Hit.bBlockingHit;
+	}
+	if (!bBlocked)
+	{
+		UpdatedComponent->SetWorldLocation(Start + Move);
 		return;
 	}
 	if (!Hit.bStartPenetrating)
 	{
-		UpdatedComponent->SetWorldLocation(Start + Delta * double(Hit.Time));
+		UpdatedComponent->SetWorldLocation(Start + Move * double(Hit.Time));
 	}
 	// The velocity into the wall is lost.
-	const FVector Normal = Horizontal(Hit.ImpactNormal).GetSafeNormal();
+	LoseVelocityInto(Horizontal(Hit.ImpactNormal).GetSafeNormal());
+}
+
+void UCharacterMovementComponent::LoseVelocityInto(const FVector& Normal)
+{
 	const double Into = FVector::DotProduct(Velocity, Normal);
 	if (Into < 0.0)
 	{

@@ -118,19 +118,48 @@ bool APlayerController::InputKey(const FInputKeyParams& Params)
 TArray<UInputComponent*> APlayerController::BuildInputStack() const
 {
 	TArray<UInputComponent*> Stack;
+	for (int32 Index = CurrentInputStack.Num() - 1; Index >= 0; --Index)
+	{
+		UInputComponent* Pushed = CurrentInputStack[Index].Get();
+		if (Pushed != nullptr && IsValid(Pushed))
+		{
+			Stack.AddUnique(Pushed);
+		}
+	}
 	if (!bInputEnabled)
 	{
 		return Stack;
 	}
 	if (InputComponent)
 	{
-		Stack.Add(InputComponent.Get());
+		Stack.AddUnique(InputComponent.Get());
 	}
 	if (APawn* P = GetPawn(); P && P->InputComponent)
 	{
-		Stack.Add(P->InputComponent.Get());
+		Stack.AddUnique(P->InputComponent.Get());
 	}
 	return Stack;
+}
+
+void APlayerController::PushInputComponent(UInputComponent* Input)
+{
+	if (Input == nullptr)
+	{
+		return;
+	}
+	CurrentInputStack.RemoveAll([Input](const TWeakObjectPtr<UInputComponent>& Entry) { return !Entry.IsValid() || Entry.Get() == Input; });
+	CurrentInputStack.Add(Input);
+}
+
+bool APlayerController::PopInputComponent(UInputComponent* Input)
+{
+	bool bFound = false;
+	CurrentInputStack.RemoveAll([Input, &bFound](const TWeakObjectPtr<UInputComponent>& Entry) {
+		const bool bThis = Input != nullptr && Entry.Get() == Input;
+		bFound = bFound || bThis;
+		return bThis || !Entry.IsValid();
+	});
+	return bFound;
 }
 
 void APlayerController::UpdateRotation(float DeltaTime)

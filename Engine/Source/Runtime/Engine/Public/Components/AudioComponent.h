@@ -72,6 +72,9 @@ public:
 
 	// The fade's volume now (0 when not playing).
 	float GetFadeVolume() const;
+	// How loud the component is heard now: the fade's volume times the component's multiplier
+	// times the sound's volume (its class's included).
+	float GetVolume() const;
 	const TArray<FRecordedAudioCall>& GetRecordedCalls() const { return RecordedCalls; }
 	void ClearRecordedCalls() { RecordedCalls.Reset(); }
 

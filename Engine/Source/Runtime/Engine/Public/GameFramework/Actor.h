@@ -191,8 +191,12 @@ public:
 	UWorld* GetWorld() const override;
 	FTimerManager& GetWorldTimerManager() const;
 	float GetGameTimeSinceCreation() const;
-	virtual void EnableInput(class APlayerController* PlayerController) {}
-	virtual void DisableInput(class APlayerController* PlayerController) {}
+	// Lets PlayerController's keys reach this actor: the actor gets its input component (made on
+	// first use, of the class player controllers use) and it goes on top of the controller's
+	// stack, where its bindings run even while the controller's own input is disabled. Disable
+	// takes it off again. Null controllers are ignored.
+	virtual void EnableInput(class APlayerController* PlayerController);
+	virtual void DisableInput(class APlayerController* PlayerController);
 
 	FString GetActorNameOrLabel() const { return GetName(); }
 

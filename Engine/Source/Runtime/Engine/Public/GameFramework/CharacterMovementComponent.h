@@ -113,6 +113,8 @@ private:
 	void PhysFalling(float DeltaSeconds, const FVector& InputDirection);
 	// Moves the capsule horizontally by Delta, stopped by the first blocking wall.
 	void MoveHorizontal(const FVector& Delta);
+	// Takes away the part of the velocity that goes into a surface with that (horizontal) normal.
+	void LoseVelocityInto(const FVector& Normal);
 	// The ground under the capsule's centre, down to Depth below its bottom.
 	bool FindFloor(const FVector& Centre, float Depth, FHitResult& OutHit) const;
 	void ProcessLanded(const FHitResult& Hit);
@@ -125,4 +127,7 @@ private:
 	// The movement's queries skip the character itself; made once, not for every trace.
 	mutable FCollisionQueryParams MoveQueryParams;
 	const FCollisionQueryParams& GetMoveQueryParams() const;
+	// The move's parameters plus the surface the character already touches; kept, so a character
+	// that slides along a wall every frame reuses its storage.
+	FCollisionQueryParams PastContactQueryParams;
 };

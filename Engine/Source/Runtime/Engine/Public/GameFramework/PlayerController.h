@@ -112,9 +112,13 @@ public:
 	// processors, then applies look input to the control rotation. While input is disabled the
 	// keys still change state, but no binding runs.
 	virtual void PlayerTick(float DeltaTime);
-	// The input components asked for bindings, in order: this controller's, then its pawn's.
-	// Empty while input is disabled.
+	// The input components asked for bindings, in order: those pushed by actors that take input
+	// (last pushed first), then, unless input is disabled, this controller's and its pawn's.
 	TArray<UInputComponent*> BuildInputStack() const;
+	// An actor's input component on top of the stack (once; pushed again it moves to the top), and
+	// off it again. Held weakly: a component that goes is dropped.
+	void PushInputComponent(UInputComponent* Input);
+	bool PopInputComponent(UInputComponent* Input);
 	virtual void UpdateRotation(float DeltaTime);
 	// Called once a frame after the input stack, before the controller applies look input.
 	TArray<TFunction<void(float)>> InputProcessors;
@@ -169,4 +173,5 @@ protected:
 	FInputModeDataBase* InputMode = nullptr;
 	FString InputModeName;
 	bool bInputEnabled = true;
+	TArray<TWeakObjectPtr<UInputComponent>> CurrentInputStack;
 };

@@ -18,7 +18,10 @@ struct FRecordedSound
 	bool bIsUISound = false;
 	FVector Location = FVector::ZeroVector;
 	FRotator Rotation = FRotator::ZeroRotator;
-	float VolumeMultiplier = 1.0f;
+	float VolumeMultiplier = 1.0f;     // the call's
+	// How loud it was heard: the call's multiplier times the sound's volume (its class's
+	// included) when it was played.
+	float Volume = 1.0f;
 	float PitchMultiplier = 1.0f;
 	float StartTime = 0.0f;
 	TWeakObjectPtr<USoundAttenuation> Attenuation;

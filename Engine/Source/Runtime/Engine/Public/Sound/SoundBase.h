@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "Sound/SoundClass.h"
 #include "SoundBase.generated.h"
 
 // Something that can be played as a sound. Nothing is heard here: the world records each sound
@@ -19,5 +20,13 @@ public:
 	UPROPERTY(EditAnywhere)
 	float VolumeMultiplier = 1.0f;
 
+	// The group whose volume this sound follows; none leaves it at its own volume.
+	UPROPERTY(EditAnywhere)
+	TObjectPtr<USoundClass> SoundClassObject;
+
 	virtual float GetDuration() const { return Duration; }
+
+	// How loud the sound is heard now before any per-play factor: its own multiplier times its
+	// class's volume.
+	float GetVolume() const { return VolumeMultiplier * (SoundClassObject ? SoundClassObject->GetVolume() : 1.0f); }
 };

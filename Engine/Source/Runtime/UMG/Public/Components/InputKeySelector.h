@@ -13,7 +13,9 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnIsSelectingKeyChanged);
 //
 // A chosen key first ends the wait (OnIsSelectingKeyChanged), then is reported (OnKeySelected).
 // An escape key ends the wait without a choice; a gamepad key, when gamepad keys are not
-// allowed, is not taken and the wait goes on. Setting the key from code raises no event.
+// allowed, is not taken and the wait goes on. A selector that is no longer drawn when a key comes
+// (its page was left while it waited) ends the wait without a choice and does not take the key.
+// Setting the key from code raises no event.
 UCLASS()
 class UInputKeySelector : public UWidget
 {
@@ -62,9 +64,10 @@ public:
 	UFUNCTION(BlueprintCallable)
 	bool GetIsSelectingKey() const { return bIsSelectingKey; }
 
-	// The player's actions, headless. A click on a drawn, enabled selector starts the wait (false
-	// when it was not taken). A key pressed while it waits ends it as described above; false when
-	// the selector was not waiting or did not take the key. Keys a player presses through their
+	// The player's actions, headless. A click on a drawn, enabled selector (visible all the way
+	// up, on the active page of every switcher above it) starts the wait (false when it was not
+	// taken). A key pressed while it waits ends it as described above; false when the selector
+	// was not waiting or did not take the key. Keys a player presses through their
 	// controller come here by themselves while a selector of their world waits (with the modifier
 	// keys they hold), and a key taken here never reaches the game.
 	bool Click();

@@ -48,6 +48,10 @@ public:
 	ESlateVisibility GetVisibility() const { return Visibility; }
 	// Drawn: Visible, HitTestInvisible or SelfHitTestInvisible (its parents not considered).
 	bool IsVisible() const;
+	// Whether the widget would be drawn as far as its tree goes: it and every widget above it
+	// visible, and on the drawn page of each panel (a switcher's active one). A tree's root goes
+	// on with the user widget that holds the tree.
+	bool IsDrawnInItsTree() const;
 
 	void SetRenderTransform(const FWidgetTransform& InTransform) { RenderTransform = InTransform; }
 	const FWidgetTransform& GetRenderTransform() const { return RenderTransform; }
