@@ -3,8 +3,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer that scripts/test.sh also tests) and runs them
 # all at once, each for SECONDS (default 60), from its corpus under build/fuzz/corpus: the
 # content files of the checkout and the console lines of Fuzz/Seeds, plus what earlier runs
-# found. A fault stops that fuzzer with its input saved in build/fuzz/findings and the script
-# fails; turn each finding into a test case.
+# found (each fuzzer first replays its whole corpus, so a corpus grown by long runs makes even a
+# short run last longer). A fault stops that fuzzer with its input saved in build/fuzz/findings
+# and the script fails; turn each finding into a test case.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
