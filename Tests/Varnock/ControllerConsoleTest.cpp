@@ -47,10 +47,14 @@ namespace
 TEST(ControllerConsole, KeysFromTheConsoleAttackWalkAndJump)
 {
 	const std::string Hero = "BP_ThirdPersonCharacter_C";
-	const FGameRun Run = RunGame("'" + TestMap("ControllerPlay") + "' -ExecCmds=\"getall Enemy CurrentHp;"
+	// Built by appending: GCC 12 at -O3 warns (wrongly) about "'" + path.
+	std::string Arguments = "'";
+	Arguments += TestMap("ControllerPlay");
+	Arguments += "' -ExecCmds=\"getall Enemy CurrentHp;"
 		"key tap LeftMouseButton;wait 1;getall Enemy CurrentHp;"
 		"ke " + Hero + " GetActorLocation;key press W;wait 1;key release W;ke " + Hero + " GetActorLocation;"
-		"key tap SpaceBar;wait 0.2;ke " + Hero + " GetActorLocation;quit\"");
+		"key tap SpaceBar;wait 0.2;ke " + Hero + " GetActorLocation;quit\"";
+	const FGameRun Run = RunGame(Arguments);
 	const std::string& Output = Run.Output;
 	ASSERT_EQ(Run.Status, 0) << Output;
 
