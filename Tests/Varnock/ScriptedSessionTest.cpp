@@ -40,10 +40,10 @@ namespace
 	}
 }
 
-// The cannon on a turret slot and spikes on the lane, bought with the starting money; the wave
-// started with its key; the sword hurts the first enemies; the wave is won with the base
-// standing; the coins picked up on the way; the spikes upgraded, then demolished for half the
-// price of their level.
+// The opening cutscene skipped; the cannon on a turret slot and spikes on the lane, bought with
+// the starting money; the wave started with its key; the sword hurts the first enemies; the wave
+// is won with the base standing; the coins picked up on the way; the spikes upgraded, then
+// demolished for half the price of their level.
 TEST(ScriptedSession, APlayerWhoBuildsAndFightsWinsThePlayLevelsFirstWave)
 {
 	const FGameRun Run = RunGame("-Script='" + Script("PlayLevel") + "'");
@@ -63,6 +63,8 @@ TEST(ScriptedSession, APlayerWhoBuildsAndFightsWinsThePlayLevelsFirstWave)
 
 	ExpectInOrder(Output, {
 		"LogEngine: Loaded map /Game/Maps/PlayTest\n",
+		// The opening cutscene plays as the level starts, and its skip key ends it.
+		"AnimationPlayer.Status = Playing\nAnimationPlayer.Status = Stopped\n",
 		"BP_CannonTurret_C_0.Level = 1\nBP_SpikeTrap_C_0.Level = 1\n",
 		"WaveManager.CurrentWave = 1\n",
 		"Player.OnAttackEvent()",
@@ -110,7 +112,8 @@ TEST(ScriptedSession, APlayerWhoDoesNothingLosesTheBaseAndIsSentBackToTheMenu)
 	EXPECT_LT(Base[0], 1000) << "but under attack\n" << Output;
 }
 
-// The tutorial's first wave, two enemies down one lane, is held by one cannon on its slot.
+// The tutorial opens with its cutscene too; its first wave, two enemies down one lane, is held by
+// one cannon on its slot.
 TEST(ScriptedSession, OneCannonHoldsTheTutorialsFirstWave)
 {
 	const FGameRun Run = RunGame("-Script='" + Script("Tutorial") + "'");
@@ -119,6 +122,7 @@ TEST(ScriptedSession, OneCannonHoldsTheTutorialsFirstWave)
 
 	ExpectInOrder(Output, {
 		"LogEngine: Loaded map /Game/Maps/Tutorial\n",
+		"AnimationPlayer.Status = Playing\nAnimationPlayer.Status = Stopped\n",
 		"Player.Money = 50\n",
 		"TurretSlot.PlacedTrap = /Game/Maps/Tutorial.Tutorial:PersistentLevel.BP_CannonTurret_C_0\n",
 		"WaveManager.CurrentWave = 1\n",
