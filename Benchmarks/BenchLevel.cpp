@@ -54,7 +54,10 @@ FString BenchLevel::EnemyMap(int32 NumEnemies)
 		}
 	}
 	Json << "    { \"Class\": \"PlayerStart\", \"Name\": \"PlayerStart\", \"Location\": [-300, -300, 100] },\n";
-	Json << "    { \"Class\": \"KrobbleBase\", \"Name\": \"KrobbleBase\", \"Location\": [-300, 300, 0] }";
+	// The enemies strike the base all through the run: it must not fall, or the game mode's defeat
+	// would end the level under the benchmark.
+	Json << "    { \"Class\": \"KrobbleBase\", \"Name\": \"KrobbleBase\", \"Location\": [-300, 300, 0],"
+			" \"Properties\": { \"MaxHp\": 2000000000, \"CurrentHp\": 2000000000 } }";
 	for (int32 I = 0; I < NumEnemies; ++I)
 	{
 		const double X = Spacing * double(I % Columns);
@@ -120,6 +123,11 @@ BenchLevel::FSnapshot BenchLevel::Take(UWorld* World)
 
 void BenchLevel::Report(benchmark::State& State, UWorld* World, const FSnapshot& Before)
 {
+	if (GEngine->GetCurrentWorld() != World)
+	{
+		State.SkipWithError("the level ended during the run");
+		return;
+	}
 	const uint64_t Allocations = BenchAllocations::Count() - Before.Allocations;
 	const double Iterations = double(FMath::Max<int64>(State.iterations(), 1));
 	State.counters["primitives"] = double(CountPrimitives(World));
