@@ -44,9 +44,8 @@ namespace
 
 TEST(HudWidgetsConsole, ThePlayLevelShowsTheMoneyTheWaveAndTheBuildMenusTraps)
 {
-	// The level's opening cutscene is skipped first, with its key.
 	const FGameRun Run = RunGame(
-		"/Game/Maps/PlayTest -ExecCmds=\"wait 0.1;key tap SpaceBar;wait 0.1;DumpWidgets;ke WaveManager ActivateSpawner;wait 3;DumpWidgets;ActivateConstructionMode;wait 1;DumpWidgets;quit\"");
+		"/Game/Maps/PlayTest -ExecCmds=\"wait 0.1;key tap SpaceBar;DumpWidgets;ke WaveManager ActivateSpawner;wait 3;DumpWidgets;ActivateConstructionMode;wait 1;DumpWidgets;quit\"");
 	ASSERT_EQ(Run.Status, 0) << Run.Output;
 	const std::vector<std::string> Dump = Dumps(Run.Output);
 	ASSERT_EQ(Dump.size(), 3u) << Run.Output;

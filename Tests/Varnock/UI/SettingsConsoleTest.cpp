@@ -49,9 +49,8 @@ TEST(SettingsConsole, AKeyReboundOnTheSettingsPageIsThePlayersKeyInTheNextRun)
 	const std::string SavedArg = " -Saved='" + Saved.string() + "'";
 
 	// The pause row is the last: the play level's own actions come first, then the waves', then the menus'.
-	// Each run skips the level's opening cutscene first, with its key.
 	const FGameRun First = RunGame("/Game/Maps/PlayTest" + SavedArg +
-		" -ExecCmds=\"wait 0.1;key tap SpaceBar;wait 0.1;key tap Escape;wait 0.1;click SettingsButton;wait 0.1;DumpWidgets;"
+		" -ExecCmds=\"wait 0.1;key tap SpaceBar;key tap Escape;wait 0.1;click SettingsButton;wait 0.1;DumpWidgets;"
 		"click WBP_EditableBinding_C_9.InputKeySelector;key tap P;wait 0.1;DumpWidgets;quit\"");
 	ASSERT_EQ(First.Status, 0) << First.Output;
 	const std::string Listed = NthDump(First.Output, 0);
@@ -82,7 +81,7 @@ TEST(SettingsConsole, AKeyReboundOnTheSettingsPageIsThePlayersKeyInTheNextRun)
 	EXPECT_FALSE(Has(Text.str(), "Key=(KeyName=Escape)")) << Text.str();
 
 	const FGameRun Second = RunGame("/Game/Maps/PlayTest" + SavedArg +
-		" -ExecCmds=\"wait 0.1;key tap SpaceBar;wait 0.1;DumpWidgets;key tap Escape;wait 0.1;DumpWidgets;key tap P;wait 0.1;DumpWidgets;quit\"");
+		" -ExecCmds=\"wait 0.1;key tap SpaceBar;DumpWidgets;key tap Escape;wait 0.1;DumpWidgets;key tap P;wait 0.1;DumpWidgets;quit\"");
 	ASSERT_EQ(Second.Status, 0) << Second.Output;
 	const std::string Start = NthDump(Second.Output, 0);
 	EXPECT_TRUE(Has(Start, HudPage(1))) << Start;
