@@ -17,17 +17,10 @@
 #include "Gameplay/LittleDoor.h"
 #include "Gameplay/MySpline.h"
 #include "UObject/BlueprintClass.h"
+#include "ContentClass.h"
 
 namespace
 {
-	UClass* ContentClass(const TCHAR* Path)
-	{
-		FString Error;
-		UClass* Class = Content::ResolveClass(Path, Error);
-		EXPECT_NE(Class, nullptr) << Path << ": " << Error;
-		return Class;
-	}
-
 	// Gives a rootless actor a place.
 	template <typename T>
 	T* SpawnAt(FTestWorld& World, const FVector& Location, UClass* Class = T::StaticClass())
@@ -87,7 +80,7 @@ namespace
 
 		AEnemy* MarchingEnemy(const FVector& Location, AMySpline* Spline)
 		{
-			AEnemy* Enemy = W.Spawn<AEnemy>(ContentClass(TEXT("/Game/Gameplay/BP_Enemy")), Location);
+			AEnemy* Enemy = W.Spawn<AEnemy>(ClassAt(TEXT("/Game/Gameplay/BP_Enemy")), Location);
 			Enemy->Spline = Spline;
 			return Enemy;
 		}
@@ -185,7 +178,7 @@ TEST_F(BehaviourTest, TrapsHurtTheEnemiesInTheirReachByTheirLevel)
 		AddBlockingBox(World, FVector(0, 0, -50), FVector(4000, 4000, 50));
 		AEnemy* Inside = World.Spawn<AEnemy>(AEnemy::StaticClass(), Case.Inside);
 		AEnemy* Outside = World.Spawn<AEnemy>(AEnemy::StaticClass(), Case.Outside);
-		ABase_Trap* Trap = World.Spawn<ABase_Trap>(ContentClass(Case.Trap), FVector::ZeroVector);
+		ABase_Trap* Trap = World.Spawn<ABase_Trap>(ClassAt(Case.Trap), FVector::ZeroVector);
 		ASSERT_NE(Trap, nullptr) << Case.Trap;
 		const int32 Full = Health(Inside);
 		World.AdvanceSeconds(Case.Seconds);
@@ -198,7 +191,7 @@ TEST_F(BehaviourTest, CannonAimsAtTheNearestEnemyInItsArea)
 {
 	AEnemy* Far = W.Spawn<AEnemy>(AEnemy::StaticClass(), FVector(700, 0, 88));
 	AEnemy* Near = W.Spawn<AEnemy>(AEnemy::StaticClass(), FVector(300, 0, 88));
-	ABase_Trap* Turret = W.Spawn<ABase_Trap>(ContentClass(TEXT("/Game/Construction/BP_CannonTurret")), FVector::ZeroVector);
+	ABase_Trap* Turret = W.Spawn<ABase_Trap>(ClassAt(TEXT("/Game/Construction/BP_CannonTurret")), FVector::ZeroVector);
 	ASSERT_NE(Turret, nullptr);
 	const int32 Full = Health(Far);
 	W.AdvanceSeconds(1.6);

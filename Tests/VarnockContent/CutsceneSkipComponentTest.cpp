@@ -14,17 +14,10 @@
 #include "Gameplay/CutsceneManager.h"
 #include "Gameplay/VarnockGameMode.h"
 #include "UI/HudWidget.h"
+#include "ContentClass.h"
 
 namespace
 {
-	UClass* ContentClass(const TCHAR* Path)
-	{
-		FString Error;
-		UClass* Class = Content::ResolveClass(Path, Error);
-		EXPECT_NE(Class, nullptr) << Path << ": " << Error;
-		return Class;
-	}
-
 	// A play level with the game's own game mode (its HUD), the opening "LevelSequence_Intro"
 	// (6 s), another cutscene and the content's cutscene manager.
 	class CutsceneSkipTest : public ::testing::Test
@@ -35,9 +28,9 @@ namespace
 			Content::SetContentDir(FString(VARNOCK_PROJECT_DIR) / TEXT("Content"));
 			Intro = Place(TEXT("LevelSequence_Intro"));
 			Outro = Place(TEXT("LevelSequence_Outro"));
-			Manager = W.Place<ACutsceneManager>(ContentClass(TEXT("/Game/Cinematics/BP_CutsceneManager")));
+			Manager = W.Place<ACutsceneManager>(ClassAt(TEXT("/Game/Cinematics/BP_CutsceneManager")));
 			ASSERT_NE(Manager, nullptr);
-			W.StartPlay(ContentClass(TEXT("/Game/Gameplay/BP_VarnockGameMode")), APawn::StaticClass());
+			W.StartPlay(ClassAt(TEXT("/Game/Gameplay/BP_VarnockGameMode")), APawn::StaticClass());
 			Controller = W.GetPlayerController();
 			ASSERT_NE(Controller, nullptr);
 			Inputs = ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(Controller->GetLocalPlayer());

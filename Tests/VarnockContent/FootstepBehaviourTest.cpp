@@ -14,17 +14,10 @@
 #include "Gameplay/VarnockCharacter.h"
 #include "PhysicalMaterials/PhysicalMaterial.h"
 #include "UObject/BlueprintClass.h"
+#include "ContentClass.h"
 
 namespace
 {
-	UClass* ContentClass(const TCHAR* Path)
-	{
-		FString Error;
-		UClass* Class = Content::ResolveClass(Path, Error);
-		EXPECT_NE(Class, nullptr) << Path << ": " << Error;
-		return Class;
-	}
-
 	// The game's hero on a wooden floor, its animation blueprint updated by the hero's update.
 	class FootstepBehaviourTest : public ::testing::Test
 	{
@@ -35,7 +28,7 @@ namespace
 			AActor* Floor = AddBlockingBox(W, FVector(0, 0, -50), FVector(4000, 4000, 50));
 			Cast<UPrimitiveComponent>(Floor->GetRootComponent())->SetPhysMaterialOverride(LoadObject<UPhysicalMaterial>(nullptr, TEXT("/Game/Physics/PM_Wood")));
 			W.Place<APlayerStart>(APlayerStart::StaticClass(), FVector(0, 0, 100));
-			W.StartPlay(ContentClass(TEXT("/Game/Gameplay/BP_VarnockGameMode")), ContentClass(TEXT("/Game/Characters/Blueprint/BP_ThirdPersonCharacter")));
+			W.StartPlay(ClassAt(TEXT("/Game/Gameplay/BP_VarnockGameMode")), ClassAt(TEXT("/Game/Characters/Blueprint/BP_ThirdPersonCharacter")));
 			Controller = W.GetPlayerController();
 			Hero = Cast<AVarnockCharacter>(W.GetPawn());
 			ASSERT_NE(Hero, nullptr);

@@ -25,17 +25,10 @@
 #include "Kismet/GameplayStatics.h"
 #include "UI/WaveStartButtonWidget.h"
 #include "UObject/BlueprintClass.h"
+#include "ContentClass.h"
 
 namespace
 {
-	UClass* ContentClass(const TCHAR* Path)
-	{
-		FString Error;
-		UClass* Class = Content::ResolveClass(Path, Error);
-		EXPECT_NE(Class, nullptr) << Path << ": " << Error;
-		return Class;
-	}
-
 	class GameFlowTest : public ::testing::Test
 	{
 	protected:
@@ -51,9 +44,9 @@ namespace
 			Waves->DataWave = LoadObject<UDataTable>(nullptr, TEXT("/Game/Gameplay/DT_Waves"));
 			for (int32 I = 0; I < 2; ++I)
 			{
-				Waves->InactiveSpawners.Add(World.Place<ASpawner>(ContentClass(TEXT("/Game/Gameplay/BP_Spawner")), FVector(-3000, 600.0 * I, 100)));
+				Waves->InactiveSpawners.Add(World.Place<ASpawner>(ClassAt(TEXT("/Game/Gameplay/BP_Spawner")), FVector(-3000, 600.0 * I, 100)));
 			}
-			World.StartPlay(ContentClass(TEXT("/Game/Gameplay/BP_VarnockGameMode")));
+			World.StartPlay(ClassAt(TEXT("/Game/Gameplay/BP_VarnockGameMode")));
 			GameMode = Cast<AVarnockGameMode>(World->GetAuthGameMode());
 			ASSERT_NE(GameMode, nullptr);
 			Flow = GameMode->FindComponentByClass<UGameFlowComponent>();

@@ -16,17 +16,10 @@
 #include "Gameplay/Enemy.h"
 #include "Gameplay/VarnockCharacter.h"
 #include "UObject/BlueprintClass.h"
+#include "ContentClass.h"
 
 namespace
 {
-	UClass* ContentClass(const TCHAR* Path)
-	{
-		FString Error;
-		UClass* Class = Content::ResolveClass(Path, Error);
-		EXPECT_NE(Class, nullptr) << Path << ": " << Error;
-		return Class;
-	}
-
 	int32 Health(AActor* Actor)
 	{
 		return FMath::RoundToInt(IDamageable::Execute_GetHPNormalized(Actor) * float(IDamageable::Execute_GetHPMax(Actor)));
@@ -40,7 +33,7 @@ namespace
 		{
 			Content::SetContentDir(FString(VARNOCK_PROJECT_DIR) / TEXT("Content"));
 			AddBlockingBox(W, FVector(0, 0, -50), FVector(4000, 4000, 50));
-			W.StartPlay(ContentClass(TEXT("/Game/Gameplay/BP_VarnockGameMode")), ContentClass(TEXT("/Game/Characters/Blueprint/BP_ThirdPersonCharacter")));
+			W.StartPlay(ClassAt(TEXT("/Game/Gameplay/BP_VarnockGameMode")), ClassAt(TEXT("/Game/Characters/Blueprint/BP_ThirdPersonCharacter")));
 			Controller = W.GetPlayerController();
 			Hero = Cast<AVarnockCharacter>(W.GetPawn());
 			ASSERT_NE(Hero, nullptr);
@@ -51,7 +44,7 @@ namespace
 
 		ABase_Turret* Turret(const FVector& Location)
 		{
-			ABase_Turret* Built = W.Spawn<ABase_Turret>(ContentClass(TEXT("/Game/Construction/BP_CannonTurret")), Location);
+			ABase_Turret* Built = W.Spawn<ABase_Turret>(ClassAt(TEXT("/Game/Construction/BP_CannonTurret")), Location);
 			EXPECT_NE(Built, nullptr);
 			return Built;
 		}

@@ -10,17 +10,10 @@
 #include "Sound/SoundClass.h"
 #include "VolumeSettingsComponent.h"
 #include "UI/BindingsGameUserSettings.h"
+#include "ContentClass.h"
 
 namespace
 {
-	UClass* ContentClass(const TCHAR* Path)
-	{
-		FString Error;
-		UClass* Class = Content::ResolveClass(Path, Error);
-		EXPECT_NE(Class, nullptr) << Path << ": " << Error;
-		return Class;
-	}
-
 	class VolumeSettingsTest : public ::testing::Test
 	{
 	protected:
@@ -66,7 +59,7 @@ TEST_F(VolumeSettingsTest, TheMenuMusicIsHeardAtTheMusicAndMasterVolumesFromItsF
 {
 	Settings->MasterVolume = 0.5f;
 	Settings->MusicVolume = 0.6f;
-	World.StartPlay(ContentClass(TEXT("/Game/UI/Menu/BP_MenuGameMode")));
+	World.StartPlay(ClassAt(TEXT("/Game/UI/Menu/BP_MenuGameMode")));
 	const FRecordedSound* Music = Heard(TEXT("SC_MenuMusic"));
 	ASSERT_NE(Music, nullptr);
 	EXPECT_FLOAT_EQ(Music->Volume, 0.5f * 0.6f);
@@ -77,7 +70,7 @@ TEST_F(VolumeSettingsTest, PlayLevelEffectsFollowTheEffectsVolumeAndOutOfRangeVa
 	Settings->MasterVolume = 1.7f;
 	Settings->SfxVolume = 0.25f;
 	Settings->MusicVolume = -1.0f;
-	World.StartPlay(ContentClass(TEXT("/Game/Gameplay/BP_VarnockGameMode")), nullptr, false);
+	World.StartPlay(ClassAt(TEXT("/Game/Gameplay/BP_VarnockGameMode")), nullptr, false);
 	AVarnockGameMode* GameMode = Cast<AVarnockGameMode>(World->GetAuthGameMode());
 	ASSERT_NE(GameMode, nullptr);
 
