@@ -11,7 +11,10 @@
 // order, then the return value), so it reads them through a structure laid out the same way.
 
 #include "CoreMinimal.h"
+#include "Engine/World.h"
 #include "UObject/BlueprintClass.h"
+
+#include <cmath>
 
 struct FBehaviourRegistrar
 {
@@ -26,3 +29,12 @@ struct FTickParms
 {
 	float DeltaSeconds;
 };
+
+// Whether a blow on a beat of Period seconds of game time falls in the frame that just lasted
+// DeltaSeconds: every striker on one beat keeps it without remembering anything.
+inline bool BlowFalls(const UWorld* World, float Period, float DeltaSeconds)
+{
+	const double Beat = Period > 0.05f ? double(Period) : 0.05;
+	const double Now = World->GetTimeSeconds();
+	return std::floor(Now / Beat) != std::floor((Now - DeltaSeconds) / Beat);
+}

@@ -4,8 +4,6 @@
 #include "Gameplay/MySpline.h"
 #include "Engine/World.h"
 
-#include <cmath>
-
 // An enemy's march: along its path point by point, then to the objective; on the way it stops
 // to fight a door that still stands in reach or a player who comes close, and at the objective
 // it hits the objective until one of them falls. Once the objective has fallen it stands.
@@ -24,21 +22,6 @@ namespace
 	{
 		return Actor != nullptr && IsValid(Actor) && Actor->GetClass()->ImplementsInterface(UDamageable::StaticClass())
 			&& IDamageable::Execute_GetIsAlive(Actor);
-	}
-
-	double GroundDistance(const AActor* A, const FVector& To)
-	{
-		const FVector D = To - A->GetActorLocation();
-		return std::sqrt(D.X * D.X + D.Y * D.Y);
-	}
-
-	// Whether a blow falls in this frame: one every attackSpeed seconds of game time, so every
-	// enemy keeps the same beat without remembering anything.
-	bool BlowFalls(const UWorld* World, float Period, float DeltaSeconds)
-	{
-		const double Beat = Period > 0.05f ? double(Period) : 0.05;
-		const double Now = World->GetTimeSeconds();
-		return std::floor(Now / Beat) != std::floor((Now - DeltaSeconds) / Beat);
 	}
 
 	void Strike(AEnemy* Enemy, AActor* Target, float DeltaSeconds)
@@ -72,7 +55,7 @@ namespace
 
 		AActor* Player = Enemy->player;
 		const bool bPlayerAlive = IsAlive(Player);
-		const double ToPlayer = bPlayerAlive ? GroundDistance(Enemy, Player->GetActorLocation()) : 1e30;
+		const double ToPlayer = bPlayerAlive ? FVector::Dist2D(Enemy->GetActorLocation(), Player->GetActorLocation()) : 1e30;
 		Enemy->SeePlayer = ToPlayer <= PlayerSight;
 		Enemy->AttackPlayer = ToPlayer <= PlayerReach;
 		if (Enemy->AttackPlayer)
@@ -82,7 +65,7 @@ namespace
 		}
 
 		AActor* Door = Enemy->littleDoorTarget;
-		Enemy->AtLittleDoorBase = IsAlive(Door) && GroundDistance(Enemy, Door->GetActorLocation()) <= DoorReach;
+		Enemy->AtLittleDoorBase = IsAlive(Door) && FVector::Dist2D(Enemy->GetActorLocation(), Door->GetActorLocation()) <= DoorReach;
 		if (Enemy->AtLittleDoorBase)
 		{
 			Strike(Enemy, Door, DeltaSeconds);
@@ -90,7 +73,7 @@ namespace
 		}
 
 		AActor* Base = Enemy->allyBase;
-		Enemy->AtBase = IsAlive(Base) && GroundDistance(Enemy, Base->GetActorLocation()) <= BaseReach;
+		Enemy->AtBase = IsAlive(Base) && FVector::Dist2D(Enemy->GetActorLocation(), Base->GetActorLocation()) <= BaseReach;
 		if (Enemy->AtBase)
 		{
 			Strike(Enemy, Base, DeltaSeconds);
@@ -107,7 +90,7 @@ namespace
 		while (Path != nullptr && Enemy->SplineNum < Path->ListPoint.Num())
 		{
 			const UStaticMeshComponent* Point = Path->ListPoint[Enemy->SplineNum];
-			if (Point != nullptr && GroundDistance(Enemy, Point->GetComponentLocation()) > PointReach)
+			if (Point != nullptr && FVector::Dist2D(Enemy->GetActorLocation(), Point->GetComponentLocation()) > PointReach)
 			{
 				WalkToward(Enemy, Point->GetComponentLocation());
 				return;

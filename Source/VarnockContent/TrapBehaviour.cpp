@@ -6,7 +6,6 @@
 #include "EngineUtils.h"
 #include "Engine/World.h"
 
-#include <cmath>
 
 // What the traps do to enemies, by the stats of their level (DamageOrTime):
 // - spikes hurt every enemy standing on their footprint by DamageOrTime once a second;
@@ -28,13 +27,6 @@ namespace
 	bool IsLivingEnemy(AEnemy* Enemy)
 	{
 		return Enemy != nullptr && IsValid(Enemy) && IDamageable::Execute_GetIsAlive(Enemy);
-	}
-
-	bool BlowFalls(const UWorld* World, float Period, float DeltaSeconds)
-	{
-		const double Beat = Period > 0.05f ? double(Period) : 0.05;
-		const double Now = World->GetTimeSeconds();
-		return std::floor(Now / Beat) != std::floor((Now - DeltaSeconds) / Beat);
 	}
 
 	// The enemies alive now, gathered first: a blow may kill, and a death changes the world.

@@ -21,12 +21,6 @@ namespace
 	// Shots come no faster than this, whatever the level's reload time.
 	constexpr double ShortestReload = 0.05;
 
-	double GroundDistance(const AActor* A, const AActor* B)
-	{
-		const FVector D = B->GetActorLocation() - A->GetActorLocation();
-		return std::sqrt(D.X * D.X + D.Y * D.Y);
-	}
-
 	AVarnockCharacter* FindHero(UWorld* World)
 	{
 		for (TActorIterator<AVarnockCharacter> It(World); It; ++It)
@@ -120,7 +114,7 @@ bool UTurretControlComponent::IsInReachOf(AVarnockCharacter* Hero) const
 	for (TActorIterator<ABase_Turret> It(Hero->GetWorld()); It; ++It)
 	{
 		const UTurretControlComponent* Control = It->FindComponentByClass<UTurretControlComponent>();
-		const double Distance = GroundDistance(Hero, *It);
+		const double Distance = FVector::Dist2D(Hero->GetActorLocation(), It->GetActorLocation());
 		if (IsValid(*It) && Control != nullptr && Distance <= double(Control->ControlReach) && (Nearest == nullptr || Distance < NearestDistance))
 		{
 			Nearest = *It;
