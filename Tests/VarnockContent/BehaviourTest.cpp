@@ -151,6 +151,36 @@ TEST_F(BehaviourTest, EnemyStopsForADoorAndFightsAPlayerInReach)
 	EXPECT_EQ(Health(Victim), VictimBefore - 10);
 }
 
+// The level's doors, as the game's blueprint makes them: a gate across the enemy's way stops it
+// and takes its blows until it falls and opens; a door beside the way, though in reach, is left.
+TEST_F(BehaviourTest, EnemyBreaksTheDoorAcrossItsWayAndWalksThroughTheOpening)
+{
+	AKrobbleBase* Base = SpawnAt<AKrobbleBase>(W, FVector(2000, 0, 0));
+	SetHealth(Base, 100);
+	UClass* DoorClass = ClassAt(TEXT("/Game/Objectives/BP_LittleDoor"));
+	ALittleDoor* Gate = W.Spawn<ALittleDoor>(DoorClass, FVector(900, 0, 100));
+	SetHealth(Gate, 20);
+	// Its near side is 80 from the lane: in reach of a blow, but nothing walks into it.
+	ALittleDoor* Aside = W.Spawn<ALittleDoor>(DoorClass, FVector(500, 230, 100));
+	SetHealth(Aside, 20);
+	AEnemy* Enemy = MarchingEnemy(FVector(0, 0, 100), Path({}));
+
+	W.AdvanceSeconds(3.0);
+	EXPECT_EQ(Enemy->littleDoorTarget, Gate);
+	EXPECT_TRUE(Enemy->AtLittleDoorBase);
+	EXPECT_LT(Enemy->GetActorLocation().X, 875.0 - 30.0) << "held on the gate's near side";
+	EXPECT_LT(Health(Gate), 20);
+	EXPECT_EQ(Health(Aside), 20);
+
+	W.AdvanceSeconds(4.0);
+	EXPECT_FALSE(IDamageable::Execute_GetIsAlive(Gate));
+	EXPECT_FALSE(Gate->GetActorEnableCollision()) << "a fallen door lets everything through";
+	EXPECT_TRUE(Gate->IsHidden());
+	EXPECT_FALSE(Enemy->AtLittleDoorBase);
+	EXPECT_GT(Enemy->GetActorLocation().X, 925.0) << "through the opening";
+	EXPECT_EQ(Health(Aside), 20);
+}
+
 TEST_F(BehaviourTest, TrapsHurtTheEnemiesInTheirReachByTheirLevel)
 {
 	struct FCase
