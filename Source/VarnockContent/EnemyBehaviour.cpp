@@ -15,9 +15,8 @@
 // the objective until one of them falls. Once the objective has fallen it stands.
 //
 // A door bars the way of an enemy that would run into it within reach on its way; the enemy
-// keeps it as its door (littleDoorTarget, which a level may also set) until the door
-// falls. A fallen door opens ("LittleDoorOpens"): it lets everything through and is no longer
-// seen.
+// keeps it as its door (littleDoorTarget, which a level may also set) until the door falls.
+// A fallen door opens ("LittleDoorOpens"): it lets everything through and is no longer seen.
 namespace
 {
 	// How near a path point must be for the enemy to go on to the next one.
