@@ -128,6 +128,25 @@ namespace
 			&& Slab(At.Y, Way.Y, Shape.Min.Y - Radius, Shape.Max.Y + Radius);
 	}
 
+	// The doors of the level, gathered once a frame for all the enemies that look for one.
+	const TArray<TWeakObjectPtr<ALittleDoor>>& LevelDoors(UWorld* World)
+	{
+		static TWeakObjectPtr<UWorld> GatheredIn;
+		static int32 GatheredOnFrame = -1;
+		static TArray<TWeakObjectPtr<ALittleDoor>> Doors;
+		if (GatheredIn.Get() != World || GatheredOnFrame != World->GetFrameNumber())
+		{
+			GatheredIn = World;
+			GatheredOnFrame = World->GetFrameNumber();
+			Doors.Reset();
+			for (TActorIterator<ALittleDoor> It(World); It; ++It)
+			{
+				Doors.Add(*It);
+			}
+		}
+		return Doors;
+	}
+
 	// The standing door that the enemy would run into within reach on its way to Goal, if any.
 	AActor* DoorOnTheWay(const AEnemy* Enemy, const FVector& Goal)
 	{
@@ -141,11 +160,11 @@ namespace
 		Way = Way.GetSafeNormal();
 		const UCapsuleComponent* Body = Enemy->GetCapsuleComponent();
 		const double Radius = Body ? Body->GetScaledCapsuleRadius() : 0.0;
-		for (TActorIterator<ALittleDoor> It(Enemy->GetWorld()); It; ++It)
+		for (const TWeakObjectPtr<ALittleDoor>& Door : LevelDoors(Enemy->GetWorld()))
 		{
-			if (IsAlive(*It) && WalksInto(At, Way, DoorReach, DoorShape(*It), Radius))
+			if (IsAlive(Door.Get()) && WalksInto(At, Way, DoorReach, DoorShape(Door.Get()), Radius))
 			{
-				return *It;
+				return Door.Get();
 			}
 		}
 		return nullptr;
