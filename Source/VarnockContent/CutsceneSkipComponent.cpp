@@ -50,10 +50,18 @@ void UCutsceneSkipComponent::BeginPlay()
 	Manager->EnableInput(Controller);
 	if (UEnhancedInputComponent* Input = Cast<UEnhancedInputComponent>(Manager->InputComponent.Get()))
 	{
-		Input->BindAction(SkipAction, ETriggerEvent::Triggered, Manager, &ACutsceneManager::StopCurrentCutscene);
+		Input->BindAction(SkipAction, ETriggerEvent::Triggered, this, &UCutsceneSkipComponent::Skip);
+	}
+	if (OpeningCutscene.IsEmpty())
+	{
+		return;
 	}
 	// The game mode makes the HUD after the level's actors have begun play: the opening waits
-	// for the end of the first frame so that it hides the HUD too.
+	// for the end of the first frame so that it hides the HUD too. Keys pressed before then
+	// are the opening's already: the skip key, and no other.
+	bOpeningPending = true;
+	Controller->DisableInput(nullptr);
+	FollowCutscenes();
 	World->GetTimerManager().SetTimerForNextTick([WeakThis = TWeakObjectPtr<UCutsceneSkipComponent>(this)]() {
 		if (UCutsceneSkipComponent* Alive = WeakThis.Get())
 		{
@@ -64,10 +72,37 @@ void UCutsceneSkipComponent::BeginPlay()
 
 void UCutsceneSkipComponent::PlayOpening()
 {
+	bOpeningPending = false;
 	ACutsceneManager* Manager = Cast<ACutsceneManager>(GetOwner());
-	if (Manager != nullptr && !OpeningCutscene.IsEmpty())
+	if (Manager != nullptr)
 	{
 		Manager->PlayCutscene(OpeningCutscene, bCanSkipOpening, 1.0f);
+	}
+	if (!AnyCutscenePlays(GetWorld()))
+	{
+		// No opening in this level after all: the player's input comes back at once.
+		if (APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0))
+		{
+			Controller->EnableInput(nullptr);
+		}
+	}
+	else if (bSkipPending && Manager != nullptr)
+	{
+		Manager->StopCurrentCutscene();
+	}
+	bSkipPending = false;
+	FollowCutscenes();
+}
+
+void UCutsceneSkipComponent::Skip()
+{
+	if (bOpeningPending)
+	{
+		bSkipPending = true;
+	}
+	else if (ACutsceneManager* Manager = Cast<ACutsceneManager>(GetOwner()))
+	{
+		Manager->StopCurrentCutscene();
 	}
 }
 
@@ -84,7 +119,7 @@ void UCutsceneSkipComponent::FollowCutscenes()
 	{
 		return;
 	}
-	const bool bPlaying = AnyCutscenePlays(GetWorld());
+	const bool bPlaying = bOpeningPending || AnyCutscenePlays(GetWorld());
 	if (bPlaying == Inputs->HasMappingContext(SkipMappingContext))
 	{
 		return;

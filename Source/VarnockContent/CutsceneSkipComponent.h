@@ -9,7 +9,8 @@
 // What the level's cutscene manager does beyond playing cutscenes when asked (its blueprint adds
 // this component):
 // - the level's opening cutscene plays as the level starts, in the first frame, once the HUD is
-//   up, so the HUD goes away with the player's input;
+//   up, so the HUD goes away with the player's input; until it plays, the player's input is off
+//   already, and a skip key pressed then skips it as soon as it starts;
 // - while any cutscene of the level plays, whoever started it, the skip key (SkipMappingContext,
 //   over the game's own keys) skips the one the manager started last, as far as that one may be
 //   skipped. The key reaches the manager even though the cutscene has turned the player's input
@@ -42,6 +43,11 @@ public:
 
 private:
 	void PlayOpening();
+	// The skip key: skips the cutscene playing, or the opening that is about to play.
+	void Skip();
 	// The skip key applied while a cutscene plays, and taken away when none does.
 	void FollowCutscenes();
+
+	bool bOpeningPending = false;
+	bool bSkipPending = false;
 };

@@ -1,5 +1,5 @@
 // Console sessions on the cutscene test level: the opening plays as the level starts and the skip
-// key ends it; then the player walks, and takes the cannon and gives it back with the control key.
+// key ends it, even pressed before it began; then the player walks, and takes the cannon and gives it back with the control key.
 
 #include "RunGame.h"
 
@@ -42,6 +42,19 @@ TEST(CutsceneConsole, TheOpeningPlaysAsTheLevelStartsAndTheSkipKeyEndsIt)
 	const std::vector<std::string> Position = All(Run.Output, "AnimationPlayer\\.PlaybackPosition = ([-0-9.e+]+)");
 	ASSERT_EQ(Position.size(), 1u) << Run.Output;
 	EXPECT_NEAR(std::stod(Position[0]), 1.0, 0.05) << "a second in, of six";
+}
+
+// Keys sent with the level's first frames belong to the opening: the construction key in the
+// very first does nothing, the skip key in the second skips the opening that began at the end of
+// the first; then the player's keys work again.
+TEST(CutsceneConsole, KeysSentAsTheLevelOpensGoToTheOpening)
+{
+	const FGameRun Run = RunGame(
+		"/Game/Maps/CutsceneTest -ExecCmds=\"key tap B;key tap SpaceBar;wait 0.1;getall LevelSequencePlayer Status;"
+		"getall ConstructionComponent bIsConstructionModeActive;key tap B;getall ConstructionComponent bIsConstructionModeActive;quit\"");
+	ASSERT_EQ(Run.Status, 0) << Run.Output;
+	EXPECT_EQ(All(Run.Output, "AnimationPlayer\\.Status = ([A-Za-z]+)"), (std::vector<std::string>{"Stopped"})) << Run.Output;
+	EXPECT_EQ(All(Run.Output, "\\.bIsConstructionModeActive = ([A-Za-z]+)"), (std::vector<std::string>{"False", "True"})) << Run.Output;
 }
 
 // After the opening, the control key by the cannon hands it to the player once the camera has
