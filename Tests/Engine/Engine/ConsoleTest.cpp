@@ -394,7 +394,34 @@ namespace
 		EXPECT_FALSE(WeakPlain.IsValid());
 	}
 
-	TEST_F(EngineConsoleTest, KeSaysSoWhenNothingHasTheFunction)
+	// A missing actor and a missing function each have their own message, whole and on one line.
+	TEST_F(EngineConsoleTest, KeSaysWhetherTheActorOrTheFunctionIsMissing)
+	{
+		StartB->Destroy();
+		struct FCase
+		{
+			const TCHAR* Line;
+			const TCHAR* ExpectedError;
+		};
+		const FCase Cases[] = {
+			{ TEXT("ke StartA NoSuchFunction"), TEXT("Error: actor 'StartA' has no function 'NoSuchFunction'") },
+			{ TEXT("ke PlayerStart NoSuchFunction"), TEXT("Error: actor 'PlayerStart' has no function 'NoSuchFunction'") },
+			{ TEXT("ke Nobody SetLifeSpan 1"), TEXT("Error: no actor named 'Nobody'") },
+			{ TEXT("ke Nobody NoSuchFunction"), TEXT("Error: no actor named 'Nobody'") },
+			// Destroyed actors are not there to call.
+			{ TEXT("ke StartB SetLifeSpan 1"), TEXT("Error: no actor named 'StartB'") },
+			{ TEXT("ke * NoSuchFunction"), TEXT("Error: no actor has a function 'NoSuchFunction'") },
+		};
+		for (const FCase& Case : Cases)
+		{
+			EXPECT_TRUE(Run(Case.Line));
+			EXPECT_EQ(Errors.Joined(), Case.ExpectedError) << Case.Line;
+			EXPECT_TRUE(Output.Joined().Contains(Case.ExpectedError)) << Case.Line << ": errors go to the error device";
+		}
+		EXPECT_FLOAT_EQ(StartA->GetLifeSpan(), 0.0f);
+	}
+
+	TEST_F(EngineConsoleTest, KeSaysSoWhenTheLineIsIncompleteOrAnArgumentBad)
 	{
 		struct FCase
 		{
@@ -402,9 +429,6 @@ namespace
 			const TCHAR* ExpectedError;
 		};
 		const FCase Cases[] = {
-			{ TEXT("ke StartA NoSuchFunction"), TEXT("no actor named 'StartA' has a function 'NoSuchFunction'") },
-			{ TEXT("ke Nobody SetLifeSpan 1"), TEXT("no actor named 'Nobody' has a function 'SetLifeSpan'") },
-			{ TEXT("ke * NoSuchFunction"), TEXT("no actor has a function 'NoSuchFunction'") },
 			{ TEXT("ke StartA"), TEXT("usage: ke TARGET FUNCTION [ARGS]") },
 			{ TEXT("ke StartA SetLifeSpan soon"), TEXT("bad value for parameter") },
 		};
@@ -518,6 +542,43 @@ namespace
 		EXPECT_EQ(Answer(), TEXT("Tester.Scale = 30"));
 		Run(TEXT("set Engine FixedDeltaTime 0.05"));
 		EXPECT_FLOAT_EQ(GEngine->FixedDeltaTime, 0.05f);
+	}
+
+	// The frame time's limits are ones `wait` can run: set at a limit, a second of game time
+	// follows; just outside, `set` refuses and the frame time stays.
+	TEST_F(EngineConsoleTest, FrameTimeAtItsLimitsCanWaitAndJustOutsideIsRefused)
+	{
+		struct FCase
+		{
+			const TCHAR* FrameTime;
+			const TCHAR* ExpectedError; // empty when accepted
+			double ExpectedSeconds;		// game time that `wait 1` then runs
+		};
+		const FCase Cases[] = {
+			{ TEXT("0.0001"), TEXT(""), 1.0 },
+			{ TEXT("10"), TEXT(""), 10.0 }, // at least one frame
+			{ TEXT("0.0000999"), TEXT("FixedDeltaTime must be at least 0.0001"), 1.0 },
+			{ TEXT("10.001"), TEXT("FixedDeltaTime must be at most 10"), 1.0 },
+		};
+		for (const FCase& Case : Cases)
+		{
+			GEngine->FixedDeltaTime = 0.1f;
+			EXPECT_TRUE(Run(FString(TEXT("set Engine FixedDeltaTime ")) + Case.FrameTime));
+			const FString Expected(Case.ExpectedError);
+			if (Expected.IsEmpty())
+			{
+				EXPECT_TRUE(Errors.Lines.IsEmpty()) << Case.FrameTime << " said: " << Errors.Joined();
+			}
+			else
+			{
+				EXPECT_TRUE(Errors.Joined().Contains(Expected)) << Case.FrameTime << " said: " << Errors.Joined();
+				EXPECT_FLOAT_EQ(GEngine->FixedDeltaTime, 0.1f) << Case.FrameTime;
+			}
+			const double Before = World->GetTimeSeconds();
+			EXPECT_TRUE(Run(TEXT("wait 1")));
+			EXPECT_TRUE(Errors.Lines.IsEmpty()) << Case.FrameTime << ": wait said: " << Errors.Joined();
+			EXPECT_NEAR(World->GetTimeSeconds() - Before, Case.ExpectedSeconds, 1e-3) << Case.FrameTime;
+		}
 	}
 
 	TEST_F(EngineConsoleTest, SetRefusesAnAttachmentThatWouldLoopBack)

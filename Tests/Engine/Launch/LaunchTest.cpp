@@ -126,6 +126,42 @@ namespace
 		}
 	}
 
+	// Every frame rate the command line takes is one the game can run; just outside is refused
+	// before anything runs.
+	TEST_F(LaunchTest, FpsAtItsLimitsRunsAWaitAndJustOutsideIsRefused)
+	{
+		struct FCase
+		{
+			const char* Fps;
+			bool bAccepted;
+			const char* LifeSpanLeft; // of a 100 s life span after `wait 1`
+		};
+		const FCase Cases[] = {
+			{ "10000", true, "99.0" },
+			{ "9999", true, "99.0" },
+			{ "0.1", true, "90.0" }, // one frame of 10 s
+			{ "10001", false, "" },
+			{ "0.0999", false, "" },
+		};
+		for (const FCase& Case : Cases)
+		{
+			const FRunResult Result = Run(TestMap("LaunchBasic") + " -Fps=" + Case.Fps +
+				" -ExecCmds=\"ke LaunchStart SetLifeSpan 100;wait 1;ke LaunchStart GetLifeSpan;quit\"");
+			if (Case.bAccepted)
+			{
+				EXPECT_EQ(Result.ExitCode, 0) << Case.Fps << " said: " << Result.Err;
+				EXPECT_EQ(Result.Err, "") << Case.Fps;
+				EXPECT_NE(Result.Out.find(std::string("LaunchStart.GetLifeSpan = ") + Case.LifeSpanLeft), std::string::npos) << Case.Fps << " printed: " << Result.Out;
+			}
+			else
+			{
+				EXPECT_EQ(Result.ExitCode, 1) << Case.Fps;
+				EXPECT_EQ(Result.Err, std::string("Error: -Fps takes a number of frames per second from 0.1 to 10000, not '") + Case.Fps + "'\n") << Case.Fps;
+				EXPECT_EQ(Result.Out.find("GetLifeSpan"), std::string::npos) << Case.Fps << ": nothing ran";
+			}
+		}
+	}
+
 	TEST_F(LaunchTest, ExecCmdsRunInOrderAndStopAtQuit)
 	{
 		const FRunResult Result = Run(TestMap("LaunchBasic") + " -ExecCmds=\"trace on; wait 1 ;frobnicate 3;quit;trace off\"");

@@ -226,6 +226,17 @@ void UEngine::TickFrames(int32 NumFrames)
 	}
 }
 
+bool UEngine::IsFrameTimeAllowed(double Seconds)
+{
+	// Compared as the float it becomes: in double, 0.0001 as a float is just under 0.0001.
+	if (!(Seconds >= 0.0 && Seconds <= double(std::numeric_limits<float>::max())))
+	{
+		return false;
+	}
+	const float FrameTime = static_cast<float>(Seconds);
+	return FrameTime >= MinFrameTime && FrameTime <= MaxFrameTime;
+}
+
 bool UEngine::CanAdvanceSeconds(double Seconds, FString& OutError) const
 {
 	if (!std::isfinite(Seconds) || Seconds < 0.0)
@@ -234,9 +245,9 @@ bool UEngine::CanAdvanceSeconds(double Seconds, FString& OutError) const
 		return false;
 	}
 	const double FrameTime = double(FixedDeltaTime);
-	if (!(FrameTime >= MinFrameTime && FrameTime <= MaxFrameTime))
+	if (!IsFrameTimeAllowed(FrameTime))
 	{
-		OutError = FString::Printf(TEXT("the frame time %g is outside %g to %g seconds"), FrameTime, MinFrameTime, MaxFrameTime);
+		OutError = FString::Printf(TEXT("the frame time %g is outside %g to %g seconds"), FrameTime, double(MinFrameTime), double(MaxFrameTime));
 		return false;
 	}
 	const double MaxSeconds = double(std::numeric_limits<int32>::max()) * FrameTime;

@@ -152,10 +152,11 @@ namespace
 				{
 					return false;
 				}
-				if (!ParsePositiveNumber(Value, Out.Fps, false) || 1.0 / Out.Fps < UEngine::MinFrameTime || 1.0 / Out.Fps > UEngine::MaxFrameTime)
+				// The engine's own check, on the frame time as it will be held.
+				if (!ParsePositiveNumber(Value, Out.Fps, false) || !UEngine::IsFrameTimeAllowed(1.0 / Out.Fps))
 				{
-					OutError = FString::Printf(TEXT("-Fps takes a number of frames per second from %s to %s, not '%s'"),
-						*FString::SanitizeFloat(1.0 / UEngine::MaxFrameTime), *FString::SanitizeFloat(1.0 / UEngine::MinFrameTime), *Value);
+					OutError = FString::Printf(TEXT("-Fps takes a number of frames per second from %g to %g, not '%s'"),
+						double(1.0f / UEngine::MaxFrameTime), double(1.0f / UEngine::MinFrameTime), *Value);
 					return false;
 				}
 				Out.bHasFps = true;

@@ -3,6 +3,9 @@
 #include "UObject/Package.h"
 #include "UObject/PropertyTypes.h"
 
+#include <cmath>
+#include <limits>
+
 UClass* Blueprint::CreateClass(UClass* Parent, const FString& AssetPath)
 {
 	if (Parent == nullptr)
@@ -180,9 +183,23 @@ bool Blueprint::SetPropertyByText(UObject* Object, const FString& Path, const FS
 		return false;
 	}
 	const double Value = Numeric->GetFloatingPointValue(P->ContainerPtrToValuePtr(Container));
+	// A bound is compared as the property holds numbers: a float set to its own ClampMin of
+	// 0.0001 holds a value just under the double 0.0001, and is still at the bound.
+	const auto ReadBound = [P](const TCHAR* Key, double& OutBound)
+	{
+		if (!P->HasMetaData(Key) || !LexParse::Double(P->GetMetaData(Key), OutBound))
+		{
+			return false;
+		}
+		if (P->GetKind() == EPropertyKind::Float && std::abs(OutBound) <= double(std::numeric_limits<float>::max()))
+		{
+			OutBound = double(static_cast<float>(OutBound));
+		}
+		return true;
+	};
 	double Bound = 0.0;
-	const bool bBelow = P->HasMetaData(TEXT("ClampMin")) && LexParse::Double(P->GetMetaData(TEXT("ClampMin")), Bound) && Value < Bound;
-	const bool bAbove = !bBelow && P->HasMetaData(TEXT("ClampMax")) && LexParse::Double(P->GetMetaData(TEXT("ClampMax")), Bound) && Value > Bound;
+	const bool bBelow = ReadBound(TEXT("ClampMin"), Bound) && Value < Bound;
+	const bool bAbove = !bBelow && ReadBound(TEXT("ClampMax"), Bound) && Value > Bound;
 	if (bBelow || bAbove)
 	{
 		P->ImportText_InContainer(*Before, Container, nullptr);

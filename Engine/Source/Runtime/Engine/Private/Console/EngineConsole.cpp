@@ -239,11 +239,17 @@ namespace
 			return;
 		}
 		const FName Function(*FunctionName);
+		int32 NumMatched = 0;
 		int32 NumCalled = 0;
 		for (AActor* Actor : World->GetActors())
 		{
 			// An earlier call may have destroyed later actors.
-			if (!IsValid(Actor) || !ActorMatchesTarget(Actor, Target) || Actor->FindFunction(Function) == nullptr)
+			if (!IsValid(Actor) || !ActorMatchesTarget(Actor, Target))
+			{
+				continue;
+			}
+			++NumMatched;
+			if (Actor->FindFunction(Function) == nullptr)
 			{
 				continue;
 			}
@@ -251,15 +257,21 @@ namespace
 			Actor->CallFunctionByNameWithArguments(*Call, Out, nullptr, true);
 			++NumCalled;
 		}
+		// A missing actor and a missing function are told apart: the one is a typo in the name or
+		// an actor not (or no longer) in the level, the other a typo in the function.
 		if (NumCalled == 0)
 		{
 			if (Target == TEXT("*"))
 			{
 				C.Err.Logf(TEXT("Error: no actor has a function '%s'"), *FunctionName);
 			}
+			else if (NumMatched == 0)
+			{
+				C.Err.Logf(TEXT("Error: no actor named '%s'"), *Target);
+			}
 			else
 			{
-				C.Err.Logf(TEXT("Error: no actor named '%s' has a function '%s'"), *Target, *FunctionName);
+				C.Err.Logf(TEXT("Error: actor '%s' has no function '%s'"), *Target, *FunctionName);
 			}
 		}
 	}

@@ -36,11 +36,14 @@ public:
 	static void Shutdown();
 
 	// The step of one frame; tests choose theirs. Between a ten-thousandth of a second and ten
-	// seconds: the console and the command line refuse others.
+	// seconds: the console and the command line refuse others. The limits are floats, as the
+	// frame time is, so a limit typed on the command line or to `set` is one `wait` can run.
 	UPROPERTY(EditAnywhere, meta = (ClampMin = "0.0001", ClampMax = "10"))
 	float FixedDeltaTime = 1.0f / 60.0f;
-	static constexpr double MinFrameTime = 0.0001;
-	static constexpr double MaxFrameTime = 10.0;
+	static constexpr float MinFrameTime = 0.0001f;
+	static constexpr float MaxFrameTime = 10.0f;
+	// Whether Seconds, once held in FixedDeltaTime, is a frame time the engine runs.
+	static bool IsFrameTimeAllowed(double Seconds);
 
 	// Besides the end of every frame that made garbage, the world collects garbage once this much
 	// game time has passed since its last collection (what is dropped without anything dying, such
