@@ -9,7 +9,7 @@
 
 // What the traps do to enemies, by the stats of their level (DamageOrTime):
 // - spikes hurt every enemy standing on their footprint by DamageOrTime once a second;
-// - a dart wall hurts every enemy in the lane in front of it by DamageOrTime every 2 seconds;
+// - a dart wall hurts every enemy in the lane in front of its wall by DamageOrTime every 2 seconds;
 // - a cannon turret fires every DamageOrTime seconds at the living enemy nearest to it inside
 //   its detection area, unless the player controls it.
 // Traps tick for these only: their blueprints turn their tick on.
@@ -75,7 +75,15 @@ namespace
 		{
 			return;
 		}
-		const FVector Forward = Trap->GetActorForwardVector();
+		// The darts fly out of the wall the trap is on: along its up axis, which the construction
+		// turns to leave the wall. A dart wall lying flat shoots at nobody.
+		FVector Forward = Trap->GetActorUpVector();
+		Forward.Z = 0.0;
+		if (Forward.IsNearlyZero())
+		{
+			return;
+		}
+		Forward = Forward.GetSafeNormal();
 		const FVector Side(-Forward.Y, Forward.X, 0.0);
 		for (AEnemy* Enemy : LivingEnemies(World))
 		{

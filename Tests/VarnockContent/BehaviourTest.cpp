@@ -190,13 +190,20 @@ TEST_F(BehaviourTest, TrapsHurtTheEnemiesInTheirReachByTheirLevel)
 		FVector Outside; // one here is not
 		double Seconds;
 		int32 Damage; // to the enemy inside in that time
+		FRotator Rotation = FRotator::ZeroRotator;
+		double Turn = 0.0; // the player's turn of a wall trap about the wall's normal
 	};
+	// A dart wall as the construction turns it onto a wall that faces +X: its up axis leaves the wall.
+	const FRotator OnAWallFacingX(-90.0, 0.0, 0.0);
 	const FCase Cases[] = {
 		// 10 a second on the footprint.
 		{TEXT("/Game/Construction/BP_SpikeTrap"), FVector(20, -30, 88), FVector(120, 0, 88), 3.5, 30},
 		{TEXT("/Game/Construction/BP_SpikeTrap_3"), FVector(0, 0, 88), FVector(0, 200, 88), 1.5, 30},
-		// 25 every 2 seconds in the lane in front.
-		{TEXT("/Game/Construction/BP_DartWall"), FVector(300, 50, 88), FVector(-100, 0, 88), 4.5, 50},
+		// 25 every 2 seconds in the lane in front of the wall; not behind it, nor far off to its side.
+		{TEXT("/Game/Construction/BP_DartWall"), FVector(300, 50, 88), FVector(-100, 0, 88), 4.5, 50, OnAWallFacingX},
+		{TEXT("/Game/Construction/BP_DartWall"), FVector(450, -80, 88), FVector(0, -3000, 88), 4.5, 50, OnAWallFacingX},
+		// Turned on the wall by the player, it still shoots straight out.
+		{TEXT("/Game/Construction/BP_DartWall"), FVector(300, 50, 88), FVector(3000, 0, 88), 4.5, 50, OnAWallFacingX, 90.0},
 		// 35 a shot, every 1.5 s at level 1 and 0.8 s at level 3, inside the area only.
 		{TEXT("/Game/Construction/BP_CannonTurret"), FVector(500, 0, 88), FVector(1500, 0, 88), 3.2, 70},
 		{TEXT("/Game/Construction/BP_CannonTurret_3"), FVector(500, 0, 88), FVector(0, 900, 88), 1.7, 70},
@@ -208,8 +215,9 @@ TEST_F(BehaviourTest, TrapsHurtTheEnemiesInTheirReachByTheirLevel)
 		AddBlockingBox(World, FVector(0, 0, -50), FVector(4000, 4000, 50));
 		AEnemy* Inside = World.Spawn<AEnemy>(AEnemy::StaticClass(), Case.Inside);
 		AEnemy* Outside = World.Spawn<AEnemy>(AEnemy::StaticClass(), Case.Outside);
-		ABase_Trap* Trap = World.Spawn<ABase_Trap>(ClassAt(Case.Trap), FVector::ZeroVector);
+		ABase_Trap* Trap = World.Spawn<ABase_Trap>(ClassAt(Case.Trap), FVector::ZeroVector, Case.Rotation);
 		ASSERT_NE(Trap, nullptr) << Case.Trap;
+		Trap->AddActorLocalRotation(FRotator(0.0, Case.Turn, 0.0));
 		const int32 Full = Health(Inside);
 		World.AdvanceSeconds(Case.Seconds);
 		EXPECT_EQ(Health(Inside), Full - Case.Damage) << Case.Trap;
