@@ -16,8 +16,10 @@
 #include "Gameplay/KrobbleBase.h"
 #include "Gameplay/LittleDoor.h"
 #include "Gameplay/MySpline.h"
+#include "Gameplay/VarnockGameMode.h"
 #include "UObject/BlueprintClass.h"
 #include "ContentClass.h"
+#include "TurretControlComponent.h"
 
 namespace
 {
@@ -151,6 +153,27 @@ TEST_F(BehaviourTest, EnemyStopsForADoorAndFightsAPlayerInReach)
 	EXPECT_EQ(Health(Victim), VictimBefore - 10);
 }
 
+// An enemy that came while the player held a turret (the player's pawn no character) still
+// fights the character once it is in reach.
+TEST_F(BehaviourTest, EnemyThatCameWhileThePlayerHeldATurretFightsTheCharacter)
+{
+	FTestWorld Play;
+	Play.StartPlay(ClassAt(TEXT("/Game/Gameplay/BP_VarnockGameMode")));
+	AVarnockGameMode* GameMode = Cast<AVarnockGameMode>(Play->GetAuthGameMode());
+	ASSERT_NE(GameMode, nullptr);
+	ACharacterBase* Hero = GameMode->playerCharacter;
+	ASSERT_NE(Hero, nullptr);
+	Play.GetPlayerController()->UnPossess();
+
+	AEnemy* Enemy = Play.Spawn<AEnemy>(ClassAt(TEXT("/Game/Gameplay/BP_Enemy")), Hero->GetActorLocation() + FVector(100, 0, 0));
+	ASSERT_EQ(Enemy->player, nullptr) << "no character to find as it came";
+	const int32 Before = Health(Hero);
+	Play.AdvanceSeconds(2.5);
+	EXPECT_EQ(Enemy->player, Hero);
+	EXPECT_TRUE(Enemy->AttackPlayer);
+	EXPECT_LT(Health(Hero), Before);
+}
+
 // The level's doors, as the game's blueprint makes them: a gate across the enemy's way stops it
 // and takes its blows until it falls and opens; a door beside the way, though in reach, is left.
 TEST_F(BehaviourTest, EnemyBreaksTheDoorAcrossItsWayAndWalksThroughTheOpening)
@@ -239,4 +262,11 @@ TEST_F(BehaviourTest, CannonAimsAtTheNearestEnemyInItsArea)
 	IDamageable::Execute_DamageMe(Near, 1000);
 	W.AdvanceSeconds(1.5);
 	EXPECT_EQ(Health(Far), Full - 35);
+
+	// Its shots hurt by the same tuning as the player's shots from it.
+	UTurretControlComponent* Control = Turret->FindComponentByClass<UTurretControlComponent>();
+	ASSERT_NE(Control, nullptr);
+	Control->ShotDamage = 50;
+	W.AdvanceSeconds(1.5);
+	EXPECT_EQ(Health(Far), Full - 35 - 50);
 }
