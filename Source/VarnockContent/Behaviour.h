@@ -12,7 +12,10 @@
 
 #include "CoreMinimal.h"
 #include "Engine/World.h"
+#include "EngineUtils.h"
+#include "Gameplay/Damageable.h"
 #include "UObject/BlueprintClass.h"
+#include "UObject/WeakObjectPtr.h"
 
 #include <cmath>
 
@@ -38,3 +41,43 @@ inline bool BlowFalls(const UWorld* World, float Period, float DeltaSeconds)
 	const double Now = World->GetTimeSeconds();
 	return std::floor(Now / Beat) != std::floor((Now - DeltaSeconds) / Beat);
 }
+
+// Whether the actor is there and alive by its health (anything that can be hurt).
+inline bool IsAlive(AActor* Actor)
+{
+	return Actor != nullptr && IsValid(Actor) && Actor->GetClass()->ImplementsInterface(UDamageable::StaticClass())
+		&& IDamageable::Execute_GetIsAlive(Actor);
+}
+
+// The actors of a class in the world, gathered once a frame for every behaviour that asks, so
+// that a level full of traps and enemies does not walk the world once for each. One may die or
+// go later in the frame: test each as it is used.
+template <typename T>
+const TArray<TWeakObjectPtr<T>>& ActorsThisFrame(UWorld* World)
+{
+	static TWeakObjectPtr<UWorld> GatheredIn;
+	static int32 GatheredOnFrame = -1;
+	static TArray<TWeakObjectPtr<T>> Actors;
+	if (GatheredIn.Get() != World || GatheredOnFrame != World->GetFrameNumber())
+	{
+		GatheredIn = World;
+		GatheredOnFrame = World->GetFrameNumber();
+		Actors.Reset();
+		for (TActorIterator<T> It(World); It; ++It)
+		{
+			Actors.Add(*It);
+		}
+	}
+	return Actors;
+}
+
+// Whether Point lies in the box of Bounds, with Slack more room above and below.
+inline bool IsInBox(const FBoxSphereBounds& Bounds, const FVector& Point, double Slack = 0.0)
+{
+	const FVector D = Point - Bounds.Origin;
+	return std::abs(D.X) <= Bounds.BoxExtent.X && std::abs(D.Y) <= Bounds.BoxExtent.Y && std::abs(D.Z) <= Bounds.BoxExtent.Z + Slack;
+}
+
+// A character's movement values and footsteps on its animation instance, each animation update
+// (FootstepBehaviour.cpp).
+void AnimateCharacterMovement(UObject* AnimInstance, float DeltaSeconds);

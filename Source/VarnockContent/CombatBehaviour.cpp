@@ -50,21 +50,23 @@ namespace
 	// The hero's combo members, read as its blueprint reads them.
 	bool IsAttacking(AVarnockCharacter* Hero)
 	{
-		const FProperty* Property = Hero->GetClass()->FindPropertyByName(FName(TEXT("bIsAttacking")));
+		static const FName Name(TEXT("bIsAttacking"));
+		const FProperty* Property = Hero->GetClass()->FindPropertyByName(Name);
 		return Property != nullptr && Property->GetKind() == EPropertyKind::Bool
 			&& static_cast<const FBoolProperty*>(Property)->GetPropertyValue_InContainer(Hero);
 	}
 
 	const TArray<UAnimMontage*>* AttackMontages(AVarnockCharacter* Hero)
 	{
-		const FProperty* Property = Hero->GetClass()->FindPropertyByName(FName(TEXT("mAllAttackMontage")));
+		static const FName Name(TEXT("mAllAttackMontage"));
+		const FProperty* Property = Hero->GetClass()->FindPropertyByName(Name);
 		return Property ? Property->ContainerPtrToValuePtr<TArray<UAnimMontage*>>(Hero) : nullptr;
 	}
 
 	// Every animation update: an attack cut short (the build motion played over it, a stop) never
 	// reaches the notify that continues or resets the combo, so the combo is reset here once no
 	// attack montage plays any more; otherwise the hero could not attack again.
-	void ComboWatch(UObject* Self, void*)
+	void ComboWatch(UObject* Self)
 	{
 		AVarnockCharacter* Hero = HeroOf(Self);
 		if (Hero == nullptr || !IsAttacking(Hero))
@@ -77,6 +79,19 @@ namespace
 		{
 			Hero->ResetCombo();
 		}
+	}
+
+	// The parameter block of the animation update.
+	struct FUpdateParms
+	{
+		float DeltaTimeX;
+	};
+
+	// The hero's animation update: the combo watch, then its movement values and footsteps.
+	void HeroAnimationUpdate(UObject* Self, void* Parms)
+	{
+		ComboWatch(Self);
+		AnimateCharacterMovement(Self, static_cast<FUpdateParms*>(Parms)->DeltaTimeX);
 	}
 
 	template <typename T>
@@ -152,7 +167,7 @@ namespace
 	FBehaviourRegistrar RegisterTakesWeapon(TEXT("HeroTakesWeapon"), &HeroTakesWeapon);
 	FBehaviourRegistrar RegisterComboContinues(TEXT("HeroComboContinues"), &ComboContinues);
 	FBehaviourRegistrar RegisterComboResets(TEXT("HeroComboResets"), &ComboResets);
-	FBehaviourRegistrar RegisterComboWatch(TEXT("HeroComboWatch"), &ComboWatch);
+	FBehaviourRegistrar RegisterAnimationUpdate(TEXT("HeroAnimationUpdate"), &HeroAnimationUpdate);
 	FBehaviourRegistrar RegisterHideBlade(TEXT("SwordHideBlade"), &HideBlade);
 	FBehaviourRegistrar RegisterTrail(TEXT("SwordTrail"), &ShowTrail);
 	FBehaviourRegistrar RegisterPaintSplash(TEXT("SwordPaintSplash"), &PaintSplash);

@@ -1,12 +1,11 @@
 #include "Behaviour.h"
-#include "Gameplay/Damageable.h"
 #include "Gameplay/Enemy.h"
 #include "Gameplay/LittleDoor.h"
 #include "Gameplay/MySpline.h"
+#include "Gameplay/VarnockGameMode.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "Engine/World.h"
-#include "EngineUtils.h"
 
 #include <utility>
 
@@ -28,12 +27,6 @@ namespace
 	constexpr double PlayerReach = 150.0;
 	// How near a player must be for the enemy to turn toward them.
 	constexpr double PlayerSight = 600.0;
-
-	bool IsAlive(AActor* Actor)
-	{
-		return Actor != nullptr && IsValid(Actor) && Actor->GetClass()->ImplementsInterface(UDamageable::StaticClass())
-			&& IDamageable::Execute_GetIsAlive(Actor);
-	}
 
 	void Strike(AEnemy* Enemy, AActor* Target, float DeltaSeconds)
 	{
@@ -94,10 +87,9 @@ namespace
 		return Shape;
 	}
 
-	// The ground distance from From to the door's shapes.
-	double DistanceToDoor(const FVector& From, const AActor* Door)
+	// The ground distance from From to the shape.
+	double DistanceTo(const FVector& From, const FBox& Shape)
 	{
-		const FBox Shape = DoorShape(Door);
 		const FVector Flat(From.X, From.Y, Shape.GetCenter().Z);
 		return FVector::Dist2D(Flat, Shape.GetClosestPointTo(Flat));
 	}
@@ -128,23 +120,44 @@ namespace
 			&& Slab(At.Y, Way.Y, Shape.Min.Y - Radius, Shape.Max.Y + Radius);
 	}
 
-	// The doors of the level, gathered once a frame for all the enemies that look for one.
-	const TArray<TWeakObjectPtr<ALittleDoor>>& LevelDoors(UWorld* World)
+	struct FLevelDoor
+	{
+		TWeakObjectPtr<ALittleDoor> Door;
+		FBox Shape;
+	};
+
+	// The doors of the level with their shapes, gathered once a frame for all the enemies that
+	// look for one (doors stand still).
+	const TArray<FLevelDoor>& LevelDoors(UWorld* World)
 	{
 		static TWeakObjectPtr<UWorld> GatheredIn;
 		static int32 GatheredOnFrame = -1;
-		static TArray<TWeakObjectPtr<ALittleDoor>> Doors;
+		static TArray<FLevelDoor> Doors;
 		if (GatheredIn.Get() != World || GatheredOnFrame != World->GetFrameNumber())
 		{
 			GatheredIn = World;
 			GatheredOnFrame = World->GetFrameNumber();
 			Doors.Reset();
-			for (TActorIterator<ALittleDoor> It(World); It; ++It)
+			for (const TWeakObjectPtr<ALittleDoor>& Door : ActorsThisFrame<ALittleDoor>(World))
 			{
-				Doors.Add(*It);
+				Doors.Add(FLevelDoor{Door, DoorShape(Door.Get())});
 			}
 		}
 		return Doors;
+	}
+
+	// The door's shape as gathered this frame; a door the level does not list (set by hand on
+	// an enemy) is measured now.
+	FBox ShapeOf(AActor* Door)
+	{
+		for (const FLevelDoor& Known : LevelDoors(Door->GetWorld()))
+		{
+			if (Known.Door.Get() == Door)
+			{
+				return Known.Shape;
+			}
+		}
+		return DoorShape(Door);
 	}
 
 	// The standing door that the enemy would run into within reach on its way to Goal, if any.
@@ -160,11 +173,11 @@ namespace
 		Way = Way.GetSafeNormal();
 		const UCapsuleComponent* Body = Enemy->GetCapsuleComponent();
 		const double Radius = Body ? Body->GetScaledCapsuleRadius() : 0.0;
-		for (const TWeakObjectPtr<ALittleDoor>& Door : LevelDoors(Enemy->GetWorld()))
+		for (const FLevelDoor& Known : LevelDoors(Enemy->GetWorld()))
 		{
-			if (IsAlive(Door.Get()) && WalksInto(At, Way, DoorReach, DoorShape(Door.Get()), Radius))
+			if (IsAlive(Known.Door.Get()) && WalksInto(At, Way, DoorReach, Known.Shape, Radius))
 			{
-				return Door.Get();
+				return Known.Door.Get();
 			}
 		}
 		return nullptr;
@@ -180,6 +193,14 @@ namespace
 		}
 		const float DeltaSeconds = static_cast<FTickParms*>(Parms)->DeltaSeconds;
 
+		if (Enemy->player == nullptr)
+		{
+			// An enemy that came while the player held a turret found no character then.
+			if (const AVarnockGameMode* GameMode = Cast<AVarnockGameMode>(World->GetAuthGameMode()))
+			{
+				Enemy->player = GameMode->playerCharacter;
+			}
+		}
 		AActor* Player = Enemy->player;
 		const bool bPlayerAlive = IsAlive(Player);
 		const double ToPlayer = bPlayerAlive ? FVector::Dist2D(Enemy->GetActorLocation(), Player->GetActorLocation()) : 1e30;
@@ -201,7 +222,7 @@ namespace
 			}
 		}
 		AActor* Door = Enemy->littleDoorTarget;
-		Enemy->AtLittleDoorBase = IsAlive(Door) && DistanceToDoor(Enemy->GetActorLocation(), Door) <= DoorReach;
+		Enemy->AtLittleDoorBase = IsAlive(Door) && DistanceTo(Enemy->GetActorLocation(), ShapeOf(Door)) <= DoorReach;
 		if (Enemy->AtLittleDoorBase)
 		{
 			Strike(Enemy, Door, DeltaSeconds);

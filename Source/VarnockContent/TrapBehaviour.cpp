@@ -1,17 +1,16 @@
 #include "Behaviour.h"
 #include "Construction/Base_Trap.h"
 #include "Construction/Base_Turret.h"
-#include "Gameplay/Damageable.h"
 #include "Gameplay/Enemy.h"
-#include "EngineUtils.h"
+#include "TurretControlComponent.h"
 #include "Engine/World.h"
-
 
 // What the traps do to enemies, by the stats of their level (DamageOrTime):
 // - spikes hurt every enemy standing on their footprint by DamageOrTime once a second;
-// - a dart wall hurts every enemy in the lane in front of it by DamageOrTime every 2 seconds;
+// - a dart wall hurts every enemy in the lane in front of its wall by DamageOrTime every 2 seconds;
 // - a cannon turret fires every DamageOrTime seconds at the living enemy nearest to it inside
-//   its detection area, unless the player controls it.
+//   its detection area, unless the player controls it; a shot hurts by the ShotDamage of the
+//   turret's control (the player's shots hurt as much).
 // Traps tick for these only: their blueprints turn their tick on.
 namespace
 {
@@ -22,22 +21,16 @@ namespace
 	constexpr double DartHalfWidth = 100.0;
 	// How high above or below its footprint an enemy still stands on a ground trap.
 	constexpr double SpikeHeight = 120.0;
-	constexpr int32 CannonDamage = 35;
 
-	bool IsLivingEnemy(AEnemy* Enemy)
-	{
-		return Enemy != nullptr && IsValid(Enemy) && IDamageable::Execute_GetIsAlive(Enemy);
-	}
-
-	// The enemies alive now, gathered first: a blow may kill, and a death changes the world.
+	// The living enemies, gathered first: a blow may kill, and a death changes the world.
 	TArray<AEnemy*> LivingEnemies(UWorld* World)
 	{
 		TArray<AEnemy*> Out;
-		for (TActorIterator<AEnemy> It(World); It; ++It)
+		for (const TWeakObjectPtr<AEnemy>& Enemy : ActorsThisFrame<AEnemy>(World))
 		{
-			if (IsLivingEnemy(*It))
+			if (IsAlive(Enemy.Get()))
 			{
-				Out.Add(*It);
+				Out.Add(Enemy.Get());
 			}
 		}
 		return Out;
@@ -59,8 +52,7 @@ namespace
 		const FBoxSphereBounds Footprint = Trap->BoundsMesh ? Trap->BoundsMesh->Bounds : FBoxSphereBounds(Trap->GetActorLocation(), FVector(50, 50, 5), 0.0);
 		for (AEnemy* Enemy : LivingEnemies(World))
 		{
-			const FVector D = Enemy->GetActorLocation() - Footprint.Origin;
-			if (std::abs(D.X) <= Footprint.BoxExtent.X && std::abs(D.Y) <= Footprint.BoxExtent.Y && std::abs(D.Z) <= Footprint.BoxExtent.Z + SpikeHeight)
+			if (IsInBox(Footprint, Enemy->GetActorLocation(), SpikeHeight))
 			{
 				IDamageable::Execute_DamageMe(Enemy, FMath::RoundToInt(Trap->DamageOrTime));
 			}
@@ -75,7 +67,15 @@ namespace
 		{
 			return;
 		}
-		const FVector Forward = Trap->GetActorForwardVector();
+		// The darts fly out of the wall the trap is on: along its up axis, which the construction
+		// turns to leave the wall. A dart wall lying flat shoots at nobody.
+		FVector Forward = Trap->GetActorUpVector();
+		Forward.Z = 0.0;
+		if (Forward.IsNearlyZero())
+		{
+			return;
+		}
+		Forward = Forward.GetSafeNormal();
 		const FVector Side(-Forward.Y, Forward.X, 0.0);
 		for (AEnemy* Enemy : LivingEnemies(World))
 		{
@@ -103,8 +103,7 @@ namespace
 		double Nearest = 0.0;
 		for (AEnemy* Enemy : LivingEnemies(World))
 		{
-			const FVector D = Enemy->GetActorLocation() - Area.Origin;
-			if (std::abs(D.X) > Area.BoxExtent.X || std::abs(D.Y) > Area.BoxExtent.Y || std::abs(D.Z) > Area.BoxExtent.Z)
+			if (!IsInBox(Area, Enemy->GetActorLocation()))
 			{
 				continue;
 			}
@@ -117,7 +116,13 @@ namespace
 		}
 		if (Target != nullptr)
 		{
-			IDamageable::Execute_DamageMe(Target, CannonDamage);
+			// The turret's own shots hurt as much as the player's, from the same tuning.
+			const UTurretControlComponent* Control = Turret->FindComponentByClass<UTurretControlComponent>();
+			if (Control == nullptr)
+			{
+				Control = UTurretControlComponent::StaticClass()->GetDefaultObject<UTurretControlComponent>();
+			}
+			IDamageable::Execute_DamageMe(Target, Control->ShotDamage);
 		}
 	}
 

@@ -16,8 +16,10 @@
 #include "Gameplay/KrobbleBase.h"
 #include "Gameplay/LittleDoor.h"
 #include "Gameplay/MySpline.h"
+#include "Gameplay/VarnockGameMode.h"
 #include "UObject/BlueprintClass.h"
 #include "ContentClass.h"
+#include "TurretControlComponent.h"
 
 namespace
 {
@@ -151,6 +153,27 @@ TEST_F(BehaviourTest, EnemyStopsForADoorAndFightsAPlayerInReach)
 	EXPECT_EQ(Health(Victim), VictimBefore - 10);
 }
 
+// An enemy that came while the player held a turret (the player's pawn no character) still
+// fights the character once it is in reach.
+TEST_F(BehaviourTest, EnemyThatCameWhileThePlayerHeldATurretFightsTheCharacter)
+{
+	FTestWorld Play;
+	Play.StartPlay(ClassAt(TEXT("/Game/Gameplay/BP_VarnockGameMode")));
+	AVarnockGameMode* GameMode = Cast<AVarnockGameMode>(Play->GetAuthGameMode());
+	ASSERT_NE(GameMode, nullptr);
+	ACharacterBase* Hero = GameMode->playerCharacter;
+	ASSERT_NE(Hero, nullptr);
+	Play.GetPlayerController()->UnPossess();
+
+	AEnemy* Enemy = Play.Spawn<AEnemy>(ClassAt(TEXT("/Game/Gameplay/BP_Enemy")), Hero->GetActorLocation() + FVector(100, 0, 0));
+	ASSERT_EQ(Enemy->player, nullptr) << "no character to find as it came";
+	const int32 Before = Health(Hero);
+	Play.AdvanceSeconds(2.5);
+	EXPECT_EQ(Enemy->player, Hero);
+	EXPECT_TRUE(Enemy->AttackPlayer);
+	EXPECT_LT(Health(Hero), Before);
+}
+
 // The level's doors, as the game's blueprint makes them: a gate across the enemy's way stops it
 // and takes its blows until it falls and opens; a door beside the way, though in reach, is left.
 TEST_F(BehaviourTest, EnemyBreaksTheDoorAcrossItsWayAndWalksThroughTheOpening)
@@ -190,13 +213,20 @@ TEST_F(BehaviourTest, TrapsHurtTheEnemiesInTheirReachByTheirLevel)
 		FVector Outside; // one here is not
 		double Seconds;
 		int32 Damage; // to the enemy inside in that time
+		FRotator Rotation = FRotator::ZeroRotator;
+		double Turn = 0.0; // the player's turn of a wall trap about the wall's normal
 	};
+	// A dart wall as the construction turns it onto a wall that faces +X: its up axis leaves the wall.
+	const FRotator OnAWallFacingX(-90.0, 0.0, 0.0);
 	const FCase Cases[] = {
 		// 10 a second on the footprint.
 		{TEXT("/Game/Construction/BP_SpikeTrap"), FVector(20, -30, 88), FVector(120, 0, 88), 3.5, 30},
 		{TEXT("/Game/Construction/BP_SpikeTrap_3"), FVector(0, 0, 88), FVector(0, 200, 88), 1.5, 30},
-		// 25 every 2 seconds in the lane in front.
-		{TEXT("/Game/Construction/BP_DartWall"), FVector(300, 50, 88), FVector(-100, 0, 88), 4.5, 50},
+		// 25 every 2 seconds in the lane in front of the wall; not behind it, nor far off to its side.
+		{TEXT("/Game/Construction/BP_DartWall"), FVector(300, 50, 88), FVector(-100, 0, 88), 4.5, 50, OnAWallFacingX},
+		{TEXT("/Game/Construction/BP_DartWall"), FVector(450, -80, 88), FVector(0, -3000, 88), 4.5, 50, OnAWallFacingX},
+		// Turned on the wall by the player, it still shoots straight out.
+		{TEXT("/Game/Construction/BP_DartWall"), FVector(300, 50, 88), FVector(3000, 0, 88), 4.5, 50, OnAWallFacingX, 90.0},
 		// 35 a shot, every 1.5 s at level 1 and 0.8 s at level 3, inside the area only.
 		{TEXT("/Game/Construction/BP_CannonTurret"), FVector(500, 0, 88), FVector(1500, 0, 88), 3.2, 70},
 		{TEXT("/Game/Construction/BP_CannonTurret_3"), FVector(500, 0, 88), FVector(0, 900, 88), 1.7, 70},
@@ -208,8 +238,9 @@ TEST_F(BehaviourTest, TrapsHurtTheEnemiesInTheirReachByTheirLevel)
 		AddBlockingBox(World, FVector(0, 0, -50), FVector(4000, 4000, 50));
 		AEnemy* Inside = World.Spawn<AEnemy>(AEnemy::StaticClass(), Case.Inside);
 		AEnemy* Outside = World.Spawn<AEnemy>(AEnemy::StaticClass(), Case.Outside);
-		ABase_Trap* Trap = World.Spawn<ABase_Trap>(ClassAt(Case.Trap), FVector::ZeroVector);
+		ABase_Trap* Trap = World.Spawn<ABase_Trap>(ClassAt(Case.Trap), FVector::ZeroVector, Case.Rotation);
 		ASSERT_NE(Trap, nullptr) << Case.Trap;
+		Trap->AddActorLocalRotation(FRotator(0.0, Case.Turn, 0.0));
 		const int32 Full = Health(Inside);
 		World.AdvanceSeconds(Case.Seconds);
 		EXPECT_EQ(Health(Inside), Full - Case.Damage) << Case.Trap;
@@ -231,4 +262,11 @@ TEST_F(BehaviourTest, CannonAimsAtTheNearestEnemyInItsArea)
 	IDamageable::Execute_DamageMe(Near, 1000);
 	W.AdvanceSeconds(1.5);
 	EXPECT_EQ(Health(Far), Full - 35);
+
+	// Its shots hurt by the same tuning as the player's shots from it.
+	UTurretControlComponent* Control = Turret->FindComponentByClass<UTurretControlComponent>();
+	ASSERT_NE(Control, nullptr);
+	Control->ShotDamage = 50;
+	W.AdvanceSeconds(1.5);
+	EXPECT_EQ(Health(Far), Full - 35 - 50);
 }

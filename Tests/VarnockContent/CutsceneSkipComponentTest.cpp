@@ -13,6 +13,7 @@
 #include "LevelSequenceActor.h"
 #include "Gameplay/CutsceneManager.h"
 #include "Gameplay/VarnockGameMode.h"
+#include "CutsceneSkipComponent.h"
 #include "UI/HudWidget.h"
 #include "ContentClass.h"
 
@@ -30,6 +31,10 @@ namespace
 			Outro = Place(TEXT("LevelSequence_Outro"));
 			Manager = W.Place<ACutsceneManager>(ClassAt(TEXT("/Game/Cinematics/BP_CutsceneManager")));
 			ASSERT_NE(Manager, nullptr);
+			if (const TCHAR* Opening = OtherOpening())
+			{
+				Manager->FindComponentByClass<UCutsceneSkipComponent>()->OpeningCutscene = Opening;
+			}
 			W.StartPlay(ClassAt(TEXT("/Game/Gameplay/BP_VarnockGameMode")), APawn::StaticClass());
 			Controller = W.GetPlayerController();
 			ASSERT_NE(Controller, nullptr);
@@ -42,6 +47,9 @@ namespace
 		}
 
 		void TearDown() override { Content::SetContentDir(FString(VARNOCK_TEST_CONTENT_DIR)); }
+
+		// An opening of another name than the blueprint's, if any.
+		virtual const TCHAR* OtherOpening() const { return nullptr; }
 
 		ALevelSequenceActor* Place(const TCHAR* Name)
 		{
@@ -134,5 +142,21 @@ namespace
 		ASSERT_TRUE(Inputs->HasMappingContext(SkipContext));
 		W->EndWorld();
 		EXPECT_FALSE(Inputs->HasMappingContext(SkipContext));
+	}
+
+	// A level whose opening is not among its cutscenes: the player's keys, off as the level
+	// began, come back at the end of its first frame.
+	class CutsceneSkipWithoutOpeningTest : public CutsceneSkipTest
+	{
+	protected:
+		const TCHAR* OtherOpening() const override { return TEXT("Prologue"); }
+	};
+
+	TEST_F(CutsceneSkipWithoutOpeningTest, ThePlayerHasControlFromTheEndOfTheFirstFrame)
+	{
+		EXPECT_FALSE(Controller->InputEnabled()) << "keys sent with the level wait for its opening";
+		W.Tick(1);
+		EXPECT_FALSE(Plays(Intro));
+		ExpectInCutscene(false);
 	}
 }
