@@ -168,8 +168,8 @@ void UGameFlowComponent::TakePlayerKeys()
 void UGameFlowComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
 {
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
-	// A cutscene that ended this frame gave the keys back: the level's actors tick before the
-	// game mode, so they are away again before the next frame's keys are read.
+	// A cutscene that ended this frame gave the keys back. The level's placed cutscenes tick
+	// before the game mode, so the keys are away again before the next frame's are read.
 	APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0);
 	if ((bAwaitingRespawn || bDefeated) && Controller != nullptr && Controller->InputEnabled())
 	{
