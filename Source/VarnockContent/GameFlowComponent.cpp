@@ -1,4 +1,6 @@
 #include "GameFlowComponent.h"
+#include "Construction/ConstructionComponent.h"
+#include "EngineUtils.h"
 #include "EnhancedInputComponent.h"
 #include "EnhancedInputSubsystems.h"
 #include "Engine/Engine.h"
@@ -10,6 +12,7 @@
 #include "Gameplay/VarnockGameMode.h"
 #include "Gameplay/WaveManager.h"
 #include "Kismet/GameplayStatics.h"
+#include "LevelSequenceActor.h"
 #include "TimerManager.h"
 #include "UI/HudWidget.h"
 #include "UI/WaveStartButtonWidget.h"
@@ -23,10 +26,26 @@ namespace
 	{
 		return Controller ? ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(Controller->GetLocalPlayer()) : nullptr;
 	}
+
+	// A cutscene of the level plays: the cutscene manager turns the player's keys on at its end.
+	bool AnyCutscenePlays(UWorld* World)
+	{
+		for (TActorIterator<ALevelSequenceActor> It(World); It; ++It)
+		{
+			const ULevelSequencePlayer* Player = It->GetSequencePlayer();
+			if (IsValid(*It) && Player != nullptr && Player->IsPlaying())
+			{
+				return true;
+			}
+		}
+		return false;
+	}
 }
 
 UGameFlowComponent::UGameFlowComponent()
 {
+	PrimaryComponentTick.bCanEverTick = true;
+	PrimaryComponentTick.bStartWithTickEnabled = false;
 	MenuLevel = TSoftObjectPtr<UWorld>(FSoftObjectPath(TEXT("/Game/Maps/MainMenu.MainMenu")));
 }
 
@@ -131,6 +150,33 @@ void UGameFlowComponent::UpdateWavePrompt() const
 	});
 }
 
+void UGameFlowComponent::TakePlayerKeys()
+{
+	if (APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0))
+	{
+		Controller->DisableInput(nullptr);
+	}
+	const AVarnockGameMode* GameMode = GetGameMode();
+	ACharacterBase* Player = GameMode ? GameMode->playerCharacter : nullptr;
+	if (UConstructionComponent* Construction = Player ? Player->FindComponentByClass<UConstructionComponent>() : nullptr; Construction && Construction->bIsConstructionModeActive)
+	{
+		Construction->DeactivateConstructionMode();
+	}
+	SetComponentTickEnabled(true);
+}
+
+void UGameFlowComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+{
+	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+	// A cutscene that ended this frame gave the keys back: the level's actors tick before the
+	// game mode, so they are away again before the next frame's keys are read.
+	APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0);
+	if ((bAwaitingRespawn || bDefeated) && Controller != nullptr && Controller->InputEnabled())
+	{
+		Controller->DisableInput(nullptr);
+	}
+}
+
 void UGameFlowComponent::OnPlayerDeath(const AActor* DeadActor)
 {
 	AVarnockGameMode* GameMode = GetGameMode();
@@ -142,6 +188,7 @@ void UGameFlowComponent::OnPlayerDeath(const AActor* DeadActor)
 	bAwaitingRespawn = true;
 	GameMode->DeathCount += 1.0f;
 	GameMode->CameraFadeIn(DeathFadeDuration);
+	TakePlayerKeys();
 	if (APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0))
 	{
 		Controller->SetIgnoreMoveInput(true);
@@ -171,6 +218,7 @@ void UGameFlowComponent::Respawn()
 		return;
 	}
 	bAwaitingRespawn = false;
+	SetComponentTickEnabled(false);
 	// RespawnPlayer is for content only: reached through reflection.
 	static const FName RespawnPlayerName(TEXT("RespawnPlayer"));
 	if (UFunction* RespawnPlayer = GameMode->FindFunction(RespawnPlayerName))
@@ -180,6 +228,11 @@ void UGameFlowComponent::Respawn()
 	if (APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0))
 	{
 		Controller->SetIgnoreMoveInput(false);
+		// In the middle of a cutscene the keys are the cutscene's: they come back at its end.
+		if (!AnyCutscenePlays(GetWorld()))
+		{
+			Controller->EnableInput(nullptr);
+		}
 	}
 	GameMode->CameraFadeOut(RespawnFadeDuration);
 }
@@ -201,14 +254,21 @@ void UGameFlowComponent::OnObjectiveDeath(const AActor* DeadActor)
 		Timers.ClearAllTimersForObject(Waves);
 	}
 	UpdateWavePrompt();
+	TakePlayerKeys();
 	if (APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0))
 	{
-		// The player can no longer walk or look about; the pause menu still answers.
 		if (!bAwaitingRespawn)
 		{
 			Controller->SetIgnoreMoveInput(true);
 		}
 		Controller->SetIgnoreLookInput(true);
+		// The pause key, and no other, reaches the game mode's own input while the player's is
+		// off, as the skip key reaches the cutscene manager in a cutscene.
+		GameMode->EnableInput(Controller);
+		if (UEnhancedInputComponent* Input = Cast<UEnhancedInputComponent>(GameMode->InputComponent.Get()))
+		{
+			Input->BindAction(PauseAction, ETriggerEvent::Triggered, this, &UGameFlowComponent::TogglePause);
+		}
 	}
 	if (GEngine)
 	{
@@ -222,6 +282,15 @@ void UGameFlowComponent::OnObjectiveDeath(const AActor* DeadActor)
 	else
 	{
 		ReturnToMenu();
+	}
+}
+
+void UGameFlowComponent::TogglePause()
+{
+	const AVarnockGameMode* GameMode = GetGameMode();
+	if (UHudWidget* Hud = GameMode ? GameMode->GetHUD() : nullptr)
+	{
+		Hud->TogglePause();
 	}
 }
 

@@ -5,6 +5,7 @@
 #include "Gameplay/Damageable.h"
 #include "Gameplay/Enemy.h"
 #include "Gameplay/VarnockCharacter.h"
+#include "Gameplay/VarnockGameMode.h"
 #include "EngineUtils.h"
 #include "EnhancedInputComponent.h"
 #include "EnhancedInputSubsystems.h"
@@ -21,16 +22,11 @@ namespace
 	// Shots come no faster than this, whatever the level's reload time.
 	constexpr double ShortestReload = 0.05;
 
-	AVarnockCharacter* FindHero(UWorld* World)
+	// Player 0's keys live on the local player, which outlives the level.
+	UEnhancedInputLocalPlayerSubsystem* PlayerInputs(const UObject* WorldContext)
 	{
-		for (TActorIterator<AVarnockCharacter> It(World); It; ++It)
-		{
-			if (IsValid(*It))
-			{
-				return *It;
-			}
-		}
-		return nullptr;
+		const APlayerController* Controller = UGameplayStatics::GetPlayerController(WorldContext, 0);
+		return Controller != nullptr ? ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(Controller->GetLocalPlayer()) : nullptr;
 	}
 
 	void ShowHero(AVarnockCharacter* Hero, bool bShow)
@@ -62,7 +58,7 @@ void UTurretControlComponent::BeginPlay()
 	{
 		return;
 	}
-	if (UEnhancedInputLocalPlayerSubsystem* Inputs = ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(Controller->GetLocalPlayer()))
+	if (UEnhancedInputLocalPlayerSubsystem* Inputs = PlayerInputs(this))
 	{
 		Inputs->AddMappingContext(ControlMappingContext, ControlMappingPriority);
 	}
@@ -95,15 +91,26 @@ void UTurretControlComponent::BeginPlay()
 
 void UTurretControlComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
-	// The local player outlives the level, and the keys are the level's. A turret demolished or
-	// upgraded leaves them to the others.
-	const APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0);
-	UEnhancedInputLocalPlayerSubsystem* Inputs = Controller != nullptr ? ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(Controller->GetLocalPlayer()) : nullptr;
-	if (EndPlayReason != EEndPlayReason::Destroyed && Inputs != nullptr)
+	// The keys are the level's and go with it. A turret demolished or upgraded leaves them to
+	// the turrets still standing, and the last one takes them along.
+	UEnhancedInputLocalPlayerSubsystem* Inputs = PlayerInputs(this);
+	if (Inputs != nullptr && (EndPlayReason != EEndPlayReason::Destroyed || !AnotherTurretStands()))
 	{
 		Inputs->RemoveMappingContext(ControlMappingContext);
 	}
 	Super::EndPlay(EndPlayReason);
+}
+
+bool UTurretControlComponent::AnotherTurretStands() const
+{
+	for (TActorIterator<ABase_Turret> It(GetWorld()); It; ++It)
+	{
+		if (*It != GetOwner() && IsValid(*It) && !It->IsActorBeingDestroyed() && It->FindComponentByClass<UTurretControlComponent>() != nullptr)
+		{
+			return true;
+		}
+	}
+	return false;
 }
 
 bool UTurretControlComponent::IsInReachOf(AVarnockCharacter* Hero) const
@@ -134,7 +141,13 @@ void UTurretControlComponent::ToggleControl()
 	}
 	if (Controller->GetPawn() == Turret)
 	{
-		AVarnockCharacter* Hero = FindHero(GetWorld());
+		AVarnockCharacter* Hero = TakenFrom.Get();
+		if (Hero == nullptr)
+		{
+			// Not taken through the key (or that character is gone): the level's player character.
+			const AVarnockGameMode* GameMode = Cast<AVarnockGameMode>(GetWorld()->GetAuthGameMode());
+			Hero = GameMode != nullptr ? Cast<AVarnockCharacter>(GameMode->playerCharacter) : nullptr;
+		}
 		UCameraTransitionComponent* Transition = Hero != nullptr ? Hero->GetCameraTransitionComponent() : nullptr;
 		if (Transition != nullptr && Transition->DoTransitionToPawn(Hero, HandOverSeconds, true, false))
 		{
@@ -153,6 +166,7 @@ void UTurretControlComponent::ToggleControl()
 		Construction->DeactivateConstructionMode();
 	}
 	ShowHero(Hero, false);
+	TakenFrom = Hero;
 }
 
 void UTurretControlComponent::Aim(const FVector2D& Axes)

@@ -19,8 +19,10 @@ class APlayerController;
 //   its detection area nearest to the line of sight (within AimCone degrees of it) for
 //   ShotDamage, at most once per reload time (the level's DamageOrTime); meanwhile the turret
 //   does not aim by itself;
-// - ControlAction again hands the player back to the character the same way.
-// Nothing of it works while the player's input is off (a cutscene). The keys reach every turret
+// - ControlAction again hands the player back the same way to the character the turret was
+//   taken from (the level's player character when it was not taken with the key).
+// Nothing of it works while the player's input is off (a cutscene, the player's death, a lost
+// level). The keys reach every turret
 // through its own input component, so each turret checks whether the key is for it.
 UCLASS()
 class UTurretControlComponent : public UActorComponent
@@ -28,8 +30,9 @@ class UTurretControlComponent : public UActorComponent
 	GENERATED_BODY()
 
 public:
-	// Applied to player 0 from the first turret on, until the level ends; maps the control, aim
-	// and fire keys.
+	// Applied to player 0 while the level has a turret carrying this component: from the first
+	// one built until the last is demolished or the level ends. Maps the control, aim and fire
+	// keys.
 	UPROPERTY(EditAnywhere)
 	TObjectPtr<UInputMappingContext> ControlMappingContext;
 	UPROPERTY(EditAnywhere)
@@ -66,7 +69,11 @@ private:
 	// Player 0's controller while the player has control (not during a cutscene), else none.
 	APlayerController* PlayerInControl() const;
 	bool IsInReachOf(AVarnockCharacter* Hero) const;
+	// Some other turret of the level, not on its way out, carries this component.
+	bool AnotherTurretStands() const;
 
 	// Game time of the last shot under the player's hand.
 	double LastShotTime = -1e30;
+	// The character the player left for this turret, given back when the player leaves it.
+	TWeakObjectPtr<AVarnockCharacter> TakenFrom;
 };

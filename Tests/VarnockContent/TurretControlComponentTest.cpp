@@ -33,6 +33,7 @@ namespace
 		{
 			Content::SetContentDir(FString(VARNOCK_PROJECT_DIR) / TEXT("Content"));
 			AddBlockingBox(W, FVector(0, 0, -50), FVector(4000, 4000, 50));
+			PlaceMore();
 			W.StartPlay(ClassAt(TEXT("/Game/Gameplay/BP_VarnockGameMode")), ClassAt(TEXT("/Game/Characters/Blueprint/BP_ThirdPersonCharacter")));
 			Controller = W.GetPlayerController();
 			Hero = Cast<AVarnockCharacter>(W.GetPawn());
@@ -41,6 +42,9 @@ namespace
 		}
 
 		void TearDown() override { Content::SetContentDir(FString(VARNOCK_TEST_CONTENT_DIR)); }
+
+		// Actors a test adds to the level, placed before play begins.
+		virtual void PlaceMore() {}
 
 		ABase_Turret* Turret(const FVector& Location)
 		{
@@ -164,8 +168,9 @@ namespace
 		EXPECT_NE(Controller->GetPawn(), Hero);
 	}
 
-	// The turret keys are the level's: a demolished turret leaves them to the others, and the end
-	// of the level takes them away from the player, whose contexts outlive it.
+	// The turret keys are the level's: a demolished turret leaves them to the others, the last
+	// one takes them along, and the end of the level takes them away from the player, whose
+	// contexts outlive it.
 	TEST_F(TurretControlTest, TheTurretKeysStayWhileTurretsGoAndLeaveWithTheLevel)
 	{
 		const UInputMappingContext* Keys = LoadObject<UInputMappingContext>(nullptr, TEXT("/Game/Input/IMC_TurretControl"));
@@ -173,6 +178,11 @@ namespace
 		ASSERT_NE(Keys, nullptr);
 		ASSERT_NE(Inputs, nullptr);
 		EXPECT_FALSE(Inputs->HasMappingContext(Keys)) << "no turret yet";
+		ABase_Turret* Only = Turret(FVector(200, 0, 0));
+		ASSERT_TRUE(Inputs->HasMappingContext(Keys));
+		Only->Destroy();
+		EXPECT_FALSE(Inputs->HasMappingContext(Keys)) << "the only turret demolished: no turret is left to take them away at the level's end";
+
 		ABase_Turret* First = Turret(FVector(200, 0, 0));
 		ABase_Turret* Second = Turret(FVector(0, 200, 0));
 		ASSERT_TRUE(Inputs->HasMappingContext(Keys));
@@ -183,5 +193,29 @@ namespace
 		EXPECT_EQ(Controller->GetPawn(), Second);
 		W->EndWorld();
 		EXPECT_FALSE(Inputs->HasMappingContext(Keys));
+	}
+
+	// Another character of the hero's class stands in the level before the hero: leaving the
+	// turret gives the player back the character the turret was taken from.
+	class TurretControlBesideAnotherHeroTest : public TurretControlTest
+	{
+	protected:
+		void PlaceMore() override { Other = W.Place<AVarnockCharacter>(ClassAt(TEXT("/Game/Characters/Blueprint/BP_ThirdPersonCharacter")), FVector(-2000, 0, 100)); }
+
+		AVarnockCharacter* Other = nullptr;
+	};
+
+	TEST_F(TurretControlBesideAnotherHeroTest, LeavingTheTurretGoesBackToTheCharacterItWasTakenFrom)
+	{
+		ASSERT_NE(Other, nullptr);
+		ASSERT_NE(Other, Hero);
+		ABase_Turret* Cannon = Turret(FVector(200, 0, 0));
+		Tap(EKeys::E);
+		W.AdvanceSeconds(1.0);
+		ASSERT_EQ(Controller->GetPawn(), Cannon);
+		Tap(EKeys::E);
+		W.AdvanceSeconds(1.0);
+		EXPECT_EQ(Controller->GetPawn(), Hero);
+		EXPECT_TRUE(HeroShown());
 	}
 }
