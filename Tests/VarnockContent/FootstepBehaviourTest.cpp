@@ -5,7 +5,6 @@
 
 #include "TestShapes.h"
 #include "TestWorld.h"
-#include "Animation/AnimInstance.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Content/ContentLoader.h"
 #include "GameFramework/PlayerInput.h"
@@ -13,12 +12,11 @@
 #include "Gameplay/ABP_CharacterBase.h"
 #include "Gameplay/VarnockCharacter.h"
 #include "PhysicalMaterials/PhysicalMaterial.h"
-#include "UObject/BlueprintClass.h"
 #include "ContentClass.h"
 
 namespace
 {
-	// The game's hero on a wooden floor, its animation blueprint updated by the hero's update.
+	// The game's hero on a wooden floor, with the animation blueprint its content gives it.
 	class FootstepBehaviourTest : public ::testing::Test
 	{
 	protected:
@@ -32,13 +30,7 @@ namespace
 			Controller = W.GetPlayerController();
 			Hero = Cast<AVarnockCharacter>(W.GetPawn());
 			ASSERT_NE(Hero, nullptr);
-			USkeletalMeshComponent* Mesh = Hero->GetMesh();
-			UClass* Stepping = Blueprint::CreateClass(Mesh->AnimClass.Get(), TEXT("/Game/Tests/ABP_HeroStepping"));
-			const UFunction::FScriptFunc* Update = Blueprint::FindBehaviour(FName(TEXT("HeroAnimationUpdate")));
-			ASSERT_NE(Update, nullptr);
-			Blueprint::OverrideFunction(Stepping, FName(TEXT("BlueprintUpdateAnimation")), *Update);
-			Mesh->SetAnimInstanceClass(Stepping);
-			Anim = Cast<UABP_CharacterBase>(Mesh->GetAnimInstance());
+			Anim = Cast<UABP_CharacterBase>(Hero->GetMesh()->GetAnimInstance());
 			ASSERT_NE(Anim, nullptr);
 			W.AdvanceSeconds(0.5);
 			W->ClearRecordedSounds();
