@@ -78,6 +78,14 @@ inline bool IsInBox(const FBoxSphereBounds& Bounds, const FVector& Point, double
 	return std::abs(D.X) <= Bounds.BoxExtent.X && std::abs(D.Y) <= Bounds.BoxExtent.Y && std::abs(D.Z) <= Bounds.BoxExtent.Z + Slack;
 }
 
+class UEnhancedInputLocalPlayerSubsystem;
+
+// Player 0's keys: they live on the local player, which outlives the level. None without a player.
+UEnhancedInputLocalPlayerSubsystem* PlayerInputs(const UObject* WorldContext);
+
+// Whether any cutscene of the world plays now, whoever started it.
+bool AnyCutscenePlays(UWorld* World);
+
 // A character's movement values and footsteps on its animation instance, each animation update
 // (FootstepBehaviour.cpp).
 void AnimateCharacterMovement(UObject* AnimInstance, float DeltaSeconds);

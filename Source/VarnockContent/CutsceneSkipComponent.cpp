@@ -1,36 +1,12 @@
 #include "CutsceneSkipComponent.h"
+#include "Behaviour.h"
 #include "Gameplay/CutsceneManager.h"
-#include "EngineUtils.h"
 #include "EnhancedInputComponent.h"
 #include "EnhancedInputSubsystems.h"
-#include "LevelSequenceActor.h"
-#include "Engine/LocalPlayer.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "Kismet/GameplayStatics.h"
 #include "TimerManager.h"
-
-namespace
-{
-	UEnhancedInputLocalPlayerSubsystem* PlayerInputs(const UObject* WorldContext)
-	{
-		const APlayerController* Controller = UGameplayStatics::GetPlayerController(WorldContext, 0);
-		return Controller != nullptr ? ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(Controller->GetLocalPlayer()) : nullptr;
-	}
-
-	bool AnyCutscenePlays(UWorld* World)
-	{
-		for (TActorIterator<ALevelSequenceActor> It(World); It; ++It)
-		{
-			const ULevelSequencePlayer* Player = It->GetSequencePlayer();
-			if (IsValid(*It) && Player != nullptr && Player->IsPlaying())
-			{
-				return true;
-			}
-		}
-		return false;
-	}
-}
 
 UCutsceneSkipComponent::UCutsceneSkipComponent()
 {

@@ -1,10 +1,9 @@
 #include "GameFlowComponent.h"
+#include "Behaviour.h"
 #include "Construction/ConstructionComponent.h"
-#include "EngineUtils.h"
 #include "EnhancedInputComponent.h"
 #include "EnhancedInputSubsystems.h"
 #include "Engine/Engine.h"
-#include "Engine/LocalPlayer.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "Gameplay/CharacterBase.h"
@@ -12,7 +11,6 @@
 #include "Gameplay/VarnockGameMode.h"
 #include "Gameplay/WaveManager.h"
 #include "Kismet/GameplayStatics.h"
-#include "LevelSequenceActor.h"
 #include "TimerManager.h"
 #include "UI/HudWidget.h"
 #include "UI/WaveStartButtonWidget.h"
@@ -21,25 +19,6 @@ namespace
 {
 	// The on-screen message of a defeat replaces any earlier one.
 	constexpr int32 DefeatMessageKey = 0x0DEFEA7;
-
-	UEnhancedInputLocalPlayerSubsystem* InputSubsystem(const APlayerController* Controller)
-	{
-		return Controller ? ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(Controller->GetLocalPlayer()) : nullptr;
-	}
-
-	// A cutscene of the level plays: the cutscene manager turns the player's keys on at its end.
-	bool AnyCutscenePlays(UWorld* World)
-	{
-		for (TActorIterator<ALevelSequenceActor> It(World); It; ++It)
-		{
-			const ULevelSequencePlayer* Player = It->GetSequencePlayer();
-			if (IsValid(*It) && Player != nullptr && Player->IsPlaying())
-			{
-				return true;
-			}
-		}
-		return false;
-	}
 }
 
 UGameFlowComponent::UGameFlowComponent()
@@ -79,7 +58,7 @@ void UGameFlowComponent::BeginPlay()
 	}
 
 	APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0);
-	if (UEnhancedInputLocalPlayerSubsystem* Subsystem = InputSubsystem(Controller); Subsystem && WaveMappingContext)
+	if (UEnhancedInputLocalPlayerSubsystem* Subsystem = PlayerInputs(this); Subsystem && WaveMappingContext)
 	{
 		Subsystem->AddMappingContext(WaveMappingContext, WaveMappingPriority);
 	}
@@ -93,7 +72,7 @@ void UGameFlowComponent::BeginPlay()
 void UGameFlowComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	// The local player outlives the level: the next level applies its own contexts.
-	if (UEnhancedInputLocalPlayerSubsystem* Subsystem = InputSubsystem(UGameplayStatics::GetPlayerController(this, 0)); Subsystem && WaveMappingContext)
+	if (UEnhancedInputLocalPlayerSubsystem* Subsystem = PlayerInputs(this); Subsystem && WaveMappingContext)
 	{
 		Subsystem->RemoveMappingContext(WaveMappingContext);
 	}

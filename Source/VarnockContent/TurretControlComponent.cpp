@@ -1,15 +1,14 @@
 #include "TurretControlComponent.h"
+#include "Behaviour.h"
 #include "Construction/Base_Turret.h"
 #include "Construction/ConstructionComponent.h"
 #include "Gameplay/CameraTransitionComponent.h"
-#include "Gameplay/Damageable.h"
 #include "Gameplay/Enemy.h"
 #include "Gameplay/VarnockCharacter.h"
 #include "Gameplay/VarnockGameMode.h"
 #include "EngineUtils.h"
 #include "EnhancedInputComponent.h"
 #include "EnhancedInputSubsystems.h"
-#include "Engine/LocalPlayer.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "Kismet/GameplayStatics.h"
@@ -21,13 +20,6 @@ namespace
 {
 	// Shots come no faster than this, whatever the level's reload time.
 	constexpr double ShortestReload = 0.05;
-
-	// Player 0's keys live on the local player, which outlives the level.
-	UEnhancedInputLocalPlayerSubsystem* PlayerInputs(const UObject* WorldContext)
-	{
-		const APlayerController* Controller = UGameplayStatics::GetPlayerController(WorldContext, 0);
-		return Controller != nullptr ? ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(Controller->GetLocalPlayer()) : nullptr;
-	}
 
 	void ShowHero(AVarnockCharacter* Hero, bool bShow)
 	{
@@ -205,15 +197,10 @@ void UTurretControlComponent::Fire()
 	const FBoxSphereBounds Area = Turret->Area != nullptr ? Turret->Area->Bounds : FBoxSphereBounds(Turret->GetActorLocation(), FVector::ZeroVector, 0.0);
 	AEnemy* Target = nullptr;
 	double BestCosine = std::cos(double(AimCone) * 3.14159265358979323846 / 180.0);
-	for (TActorIterator<AEnemy> It(World); It; ++It)
+	for (const TWeakObjectPtr<AEnemy>& Seen : ActorsThisFrame<AEnemy>(World))
 	{
-		AEnemy* Enemy = *It;
-		if (!IsValid(Enemy) || !IDamageable::Execute_GetIsAlive(Enemy))
-		{
-			continue;
-		}
-		const FVector InArea = Enemy->GetActorLocation() - Area.Origin;
-		if (std::abs(InArea.X) > Area.BoxExtent.X || std::abs(InArea.Y) > Area.BoxExtent.Y || std::abs(InArea.Z) > Area.BoxExtent.Z)
+		AEnemy* Enemy = Seen.Get();
+		if (!IsAlive(Enemy) || !IsInBox(Area, Enemy->GetActorLocation()))
 		{
 			continue;
 		}
