@@ -13,10 +13,10 @@ UEnhancedInputLocalPlayerSubsystem* PlayerInputs(const UObject* WorldContext)
 
 bool AnyCutscenePlays(UWorld* World)
 {
-	for (TActorIterator<ALevelSequenceActor> It(World); It; ++It)
+	for (const TWeakObjectPtr<ALevelSequenceActor>& Cutscene : ActorsThisFrame<ALevelSequenceActor>(World))
 	{
-		const ULevelSequencePlayer* Player = It->GetSequencePlayer();
-		if (IsValid(*It) && Player != nullptr && Player->IsPlaying())
+		const ULevelSequencePlayer* Player = Cutscene.IsValid() ? Cutscene->GetSequencePlayer() : nullptr;
+		if (Player != nullptr && Player->IsPlaying())
 		{
 			return true;
 		}
