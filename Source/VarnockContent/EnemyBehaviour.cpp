@@ -140,7 +140,10 @@ namespace
 			Doors.Reset();
 			for (const TWeakObjectPtr<ALittleDoor>& Door : ActorsThisFrame<ALittleDoor>(World))
 			{
-				Doors.Add(FLevelDoor{Door, DoorShape(Door.Get())});
+				if (Door.IsValid())
+				{
+					Doors.Add(FLevelDoor{Door, DoorShape(Door.Get())});
+				}
 			}
 		}
 		return Doors;
