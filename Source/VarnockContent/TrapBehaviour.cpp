@@ -16,9 +16,11 @@ namespace
 {
 	constexpr float SpikePeriod = 1.0f;
 	constexpr float DartPeriod = 2.0f;
-	// How far the darts fly in front of the wall, and the half-width of their lane.
+	// How far the darts fly in front of the wall, and the half-width of their lane: the darts
+	// sweep about as much of the wall as a level's wall offers, so that an enemy walking along it
+	// is under them for a good part of their 2 seconds.
 	constexpr double DartRange = 500.0;
-	constexpr double DartHalfWidth = 100.0;
+	constexpr double DartHalfWidth = 200.0;
 	// How high above or below its footprint an enemy still stands on a ground trap.
 	constexpr double SpikeHeight = 120.0;
 
