@@ -7,7 +7,7 @@
 
 // What the traps do to enemies, by the stats of their level (DamageOrTime):
 // - spikes hurt every enemy standing on their footprint by DamageOrTime once a second;
-// - a dart wall hurts every enemy in the lane in front of its wall by DamageOrTime every 2 seconds;
+// - a dart wall hurts every enemy in the lane in front of its wall by DamageOrTime once a second;
 // - a cannon turret fires every DamageOrTime seconds at the living enemy nearest to it inside
 //   its detection area, unless the player controls it; a shot hurts by the ShotDamage of the
 //   turret's control (the player's shots hurt as much).
@@ -15,10 +15,10 @@
 namespace
 {
 	constexpr float SpikePeriod = 1.0f;
-	constexpr float DartPeriod = 2.0f;
+	constexpr float DartPeriod = 1.0f;
 	// How far the darts fly in front of the wall, and the half-width of their lane: the darts
 	// sweep about as much of the wall as a level's wall offers, so that an enemy walking along it
-	// is under them for a good part of their 2 seconds.
+	// is under them for most of a second.
 	constexpr double DartRange = 500.0;
 	constexpr double DartHalfWidth = 200.0;
 	// How high above or below its footprint an enemy still stands on a ground trap.

@@ -222,11 +222,11 @@ TEST_F(BehaviourTest, TrapsHurtTheEnemiesInTheirReachByTheirLevel)
 		// 10 a second on the footprint.
 		{TEXT("/Game/Construction/BP_SpikeTrap"), FVector(20, -30, 88), FVector(120, 0, 88), 3.5, 30},
 		{TEXT("/Game/Construction/BP_SpikeTrap_3"), FVector(0, 0, 88), FVector(0, 200, 88), 1.5, 30},
-		// 25 every 2 seconds in the lane in front of the wall; not behind it, nor far off to its side.
-		{TEXT("/Game/Construction/BP_DartWall"), FVector(300, 50, 88), FVector(-100, 0, 88), 4.5, 50, OnAWallFacingX},
-		{TEXT("/Game/Construction/BP_DartWall"), FVector(450, -80, 88), FVector(0, -3000, 88), 4.5, 50, OnAWallFacingX},
+		// 25 a second in the lane in front of the wall; not behind it, nor far off to its side.
+		{TEXT("/Game/Construction/BP_DartWall"), FVector(300, 50, 88), FVector(-100, 0, 88), 2.5, 50, OnAWallFacingX},
+		{TEXT("/Game/Construction/BP_DartWall"), FVector(450, -180, 88), FVector(0, -3000, 88), 2.5, 50, OnAWallFacingX},
 		// Turned on the wall by the player, it still shoots straight out.
-		{TEXT("/Game/Construction/BP_DartWall"), FVector(300, 50, 88), FVector(3000, 0, 88), 4.5, 50, OnAWallFacingX, 90.0},
+		{TEXT("/Game/Construction/BP_DartWall"), FVector(300, 50, 88), FVector(3000, 0, 88), 2.5, 50, OnAWallFacingX, 90.0},
 		// 35 a shot, every 1.5 s at level 1 and 0.8 s at level 3, inside the area only.
 		{TEXT("/Game/Construction/BP_CannonTurret"), FVector(500, 0, 88), FVector(1500, 0, 88), 3.2, 70},
 		{TEXT("/Game/Construction/BP_CannonTurret_3"), FVector(500, 0, 88), FVector(0, 900, 88), 1.7, 70},

@@ -102,3 +102,46 @@ TEST_F(TrapContentTest, PreviewsMeasureTheirFootprintAndTheSlotHasItsPlace)
 	ATurretSlot* Slot = World.Spawn<ATurretSlot>(SlotClass, FVector(100.0, 100.0, 0.0));
 	EXPECT_GT(Slot->TurretLocation->GetComponentLocation().Z, 0.0);
 }
+
+// Where the construction aim stops: a level's wall takes wall traps, while a door and the base
+// stop pawns but let the aim past, so no trap hangs on them; a cannon covers its whole slot, so
+// the upgrade and demolition tools meet the cannon wherever the slot is aimed at.
+TEST_F(TrapContentTest, TheAimStopsOnWallsAndCannonsButPassesDoorsAndTheBase)
+{
+	struct FCase
+	{
+		const TCHAR* Path;
+		ECollisionResponse Aim;
+	};
+	const FCase Cases[] = {
+		{TEXT("/Game/Maps/BP_LevelWall"), ECR_Block},
+		{TEXT("/Game/Objectives/BP_LittleDoor"), ECR_Ignore},
+		{TEXT("/Game/Objectives/BP_KrobbleBase"), ECR_Ignore},
+	};
+	for (const FCase& Case : Cases)
+	{
+		UClass* Class = Load(Case.Path);
+		ASSERT_NE(Class, nullptr);
+		AActor* Actor = World.Spawn<AActor>(Class, FVector(0.0, 2000.0, 100.0));
+		TArray<UPrimitiveComponent*> Shapes;
+		Actor->GetComponents(Shapes);
+		ASSERT_FALSE(Shapes.IsEmpty()) << Case.Path;
+		for (const UPrimitiveComponent* Shape : Shapes)
+		{
+			EXPECT_EQ(Shape->GetCollisionResponseToChannel(ECC_GameTraceChannel4), Case.Aim) << Case.Path;
+			EXPECT_EQ(Shape->GetCollisionResponseToChannel(ECC_Pawn), ECR_Block) << Case.Path;
+		}
+	}
+
+	ATurretSlot* Slot = World.Spawn<ATurretSlot>(Load(TEXT("/Game/Construction/BP_TurretSlot")), FVector(-2000.0, 0.0, 0.0));
+	ABase_Trap* Cannon = World.Spawn<ABase_Trap>(Load(TEXT("/Game/Construction/BP_CannonTurret")), Slot->TurretLocation->GetComponentLocation());
+	ASSERT_NE(Cannon, nullptr);
+	FVector SlotOrigin, SlotExtent;
+	Slot->GetActorBounds(true, SlotOrigin, SlotExtent);
+	const FBox Covered = Cannon->SnappingBox->Bounds.GetBox();
+	EXPECT_LE(Covered.Min.X, SlotOrigin.X - SlotExtent.X);
+	EXPECT_GE(Covered.Max.X, SlotOrigin.X + SlotExtent.X);
+	EXPECT_LE(Covered.Min.Y, SlotOrigin.Y - SlotExtent.Y);
+	EXPECT_GE(Covered.Max.Y, SlotOrigin.Y + SlotExtent.Y);
+	EXPECT_GE(Covered.Max.Z, SlotOrigin.Z + SlotExtent.Z) << "and stands above it";
+}
