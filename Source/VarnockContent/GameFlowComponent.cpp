@@ -206,6 +206,11 @@ void UGameFlowComponent::Respawn()
 	}
 	if (APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0))
 	{
+		// The view comes back behind the character, the way it faces at the start.
+		if (const ACharacterBase* Player = GameMode->playerCharacter; Player != nullptr && Controller->GetPawn() == Player)
+		{
+			Controller->SetControlRotation(Player->GetActorRotation());
+		}
 		Controller->SetIgnoreMoveInput(false);
 		// In the middle of a cutscene the keys are the cutscene's: they come back at its end.
 		if (!AnyCutscenePlays(GetWorld()))

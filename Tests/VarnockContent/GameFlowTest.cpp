@@ -241,6 +241,8 @@ TEST_F(GameFlowTest, DeadPlayerComesBackAtTheStartAfterTheDelayBehindAFade)
 	const int32 FadesBefore = Camera->GetRecordedFades().Num();
 
 	APlayerController* Controller = World.GetPlayerController();
+	// The player looks away before dying.
+	Controller->SetControlRotation(FRotator(-20.0, Start->GetActorRotation().Yaw + 150.0, 0.0));
 	EXPECT_EQ(KeysThatAct(), AllKeys) << "alive, the hero has every key";
 	UConstructionComponent* Construction = Hero->GetConstructionComponent();
 	Construction->ActivateConstructionMode();
@@ -270,6 +272,8 @@ TEST_F(GameFlowTest, DeadPlayerComesBackAtTheStartAfterTheDelayBehindAFade)
 	EXPECT_FALSE(Controller->IsMoveInputIgnored());
 	EXPECT_EQ(IDamageable::Execute_GetHPNormalized(Player), 1.0f);
 	EXPECT_LT(FVector::Dist2D(Player->GetActorLocation(), Start->GetActorLocation()), 1.0);
+	EXPECT_NEAR(FRotator::NormalizeAxis(Controller->GetControlRotation().Yaw - Player->GetActorRotation().Yaw), 0.0, 0.01)
+		<< "the view is behind the character again";
 	ASSERT_EQ(Camera->GetRecordedFades().Num(), FadesBefore + 2);
 	EXPECT_EQ(Camera->GetRecordedFades().Last().ToAlpha, 0.0f) << "and back";
 	EXPECT_EQ(GameMode->DeathCount, 1.0f) << "one death is counted once";
